@@ -42,6 +42,7 @@ struct Inputs {
 
 class SupportPageTest : public WindowTest {
  public:
+  using WindowTest::form;
   void SetUp() override { Open("intel/pentium-4-1.60-northwood.txt"); }
 
   template <typename T>
@@ -91,6 +92,13 @@ TEST_F(SupportPageTest, EveryInputEnablesBothButtonsAndResetDisablesThemLast) {
       {"type in Edit2", [](auto& t) { t.template Get<QLineEdit>("Edit2").insert("a@b"); }},
       {"type in Memo9",
        [](auto& t) { t.template Get<QPlainTextEdit>("Memo9").insertPlainText("x"); }},
+      {"untick CheckBox2",
+       [](auto& t) {
+         t.template Get<QCheckBox>("CheckBox2").setChecked(true);
+         SetControlEnabled(t.form(), "Button1", false);
+         SetControlEnabled(t.form(), "Button3", false);
+         t.template Get<QCheckBox>("CheckBox2").click();
+       }},
   };
   for (const auto& [label, input] : inputs) {
     SCOPED_TRACE(label);
@@ -101,13 +109,6 @@ TEST_F(SupportPageTest, EveryInputEnablesBothButtonsAndResetDisablesThemLast) {
     ExpectInputs({});
     ExpectButtons(false);
   }
-  // Unticking is input too.
-  Get<QCheckBox>("CheckBox2").setChecked(true);
-  Get<QPushButton>("Button3").click();
-  Get<QCheckBox>("CheckBox2").setChecked(true);
-  SetControlEnabled(form(), "Button1", false);
-  Get<QCheckBox>("CheckBox2").click();
-  EXPECT_TRUE(Enabled("Button1"));
 }
 
 TEST_F(SupportPageTest, PrivacyStatementIsShownByTheLinkAndOnlyHiddenByOkOrClosing) {
@@ -169,11 +170,18 @@ class SupportMailTest : public SupportPageTest {
     WriteMsmtpConfig(Path("home"), sink_->port());
     return *sink_;
   }
-  // Looks for "sendmail" in `folder` under the private HOME only.
-  void SendmailIn(const char* folder) {
-    QDir(Path("home")).mkdir(folder);
+  // Looks for "sendmail" in `folder` under the private HOME only; a given
+  // script becomes that program.
+  void SendmailIn(const char* folder, const char* script = nullptr) {
+    QDir home(Path("home"));
+    home.mkdir(folder);
     sendmail_ = std::make_unique<ScopedSendmailSettings>(
-        SendmailSettings{{Path("home") + '/' + folder}, DefaultSendmailSettings().time_limit});
+        SendmailSettings{{home.filePath(folder)}, DefaultSendmailSettings().time_limit});
+    if (!script) return;
+    QFile program(home.filePath(folder) + QStringLiteral("/sendmail"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(script);
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   size_t Arrived() {
     return QDir(Path("mail")).entryList({QStringLiteral("*.json")}, QDir::Files).size();
@@ -308,14 +316,15 @@ const FailureCase kFailures[] = {
        t.StartSink();
        t.SendmailIn("empty");
      }},
+    {"SendmailCannotStart",
+     [](SupportMailTest& t) {
+       t.StartSink();
+       t.SendmailIn("unstartable", "#!/nonexistent/interpreter\n");
+     }},
     {"SendmailCrashes",
      [](SupportMailTest& t) {
        t.StartSink();
-       t.SendmailIn("crashing");
-       QFile crashing(t.Path("home") + QStringLiteral("/crashing/sendmail"));
-       ASSERT_TRUE(crashing.open(QIODevice::WriteOnly));
-       crashing.write("#!/bin/sh\ncat >/dev/null\nkill -SEGV $$\n");
-       crashing.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+       t.SendmailIn("crashing", "#!/bin/sh\ncat >/dev/null\nkill -SEGV $$\n");
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, SupportMailFailureTest, ::testing::ValuesIn(kFailures),
