@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/mail_message.h"
+#include "platform/mail_submission.h"
 #include "ui/controls.h"
 #include "ui/form2.h"
 #include "ui/user_dialogs.h"
@@ -87,6 +88,25 @@ class PrivacyLink final : public QObject {
   }
 };
 
+// Hands the report with "summary.jpg" of the current directory attached to the
+// mail submission program; the file is read first, so no mail leaves without it.
+MailOutcome SendSupportReport(const std::string& body) {
+  // Checked before the attachment is read, so a second Submit during a slow
+  // hand-over neither touches the file nor shows a message.
+  if (MailSubmissionUnderWay()) return MailOutcome::Busy;
+  std::optional<std::string> picture = ReadAttachment();
+  if (!picture) return MailOutcome::NoAttachment;
+  MailMessage message;
+  message.to = kSupportMailbox;
+  message.subject = kSubject;
+  message.date = Utf8(QDateTime::currentDateTime().toString(Qt::RFC2822Date));
+  message.message_id =
+      "<" + Utf8(QUuid::createUuid().toString(QUuid::WithoutBraces)) + "@halvane.example>";
+  message.text = body;
+  message.attachment = {std::string(kAttachmentName), "image/jpeg", std::move(*picture)};
+  return SubmitMail(ComposeMailMessage(message));
+}
+
 }  // namespace
 
 std::string ReportKindWords(bool bug_report, bool beta_tester, bool comment) {
@@ -103,23 +123,6 @@ std::string ReportBody(const std::string& address, const std::string& name,
   std::string body = address + " " + name + ": " + " " + kind_words;
   for (const std::string& line : comment_lines) body += line + "\r\n";
   return body;
-}
-
-MailOutcome SendSupportReport(const std::string& body) {
-  // Checked before the attachment is read, so a second Submit during a slow
-  // hand-over neither touches the file nor shows a message.
-  if (MailSubmissionUnderWay()) return MailOutcome::Busy;
-  std::optional<std::string> picture = ReadAttachment();
-  if (!picture) return MailOutcome::NoAttachment;
-  MailMessage message;
-  message.to = kSupportMailbox;
-  message.subject = kSubject;
-  message.date = Utf8(QDateTime::currentDateTime().toString(Qt::RFC2822Date));
-  message.message_id =
-      "<" + Utf8(QUuid::createUuid().toString(QUuid::WithoutBraces)) + "@halvane.example>";
-  message.text = body;
-  message.attachment = {std::string(kAttachmentName), "image/jpeg", std::move(*picture)};
-  return SubmitMail(ComposeMailMessage(message));
 }
 
 void Button1Click(QWidget& page) {

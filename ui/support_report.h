@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/mail_submission.h"
-
 class QWidget;
 
 // "Bugreport ", "Betatester ", "Comment " for the ticked boxes, in that order.
@@ -17,10 +15,6 @@ std::string ReportKindWords(bool bug_report, bool beta_tester, bool comment);
 std::string ReportBody(const std::string& address, const std::string& name,
                        const std::string& kind_words,
                        const std::vector<std::string>& comment_lines);
-
-// Hands the report with "summary.jpg" of the current directory attached to the
-// mail submission program; the file is read first, so no mail leaves without it.
-MailOutcome SendSupportReport(const std::string& body);
 
 // Connects the report's boxes, edits and buttons and the privacy statement
 // link on the Support page.

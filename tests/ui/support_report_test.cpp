@@ -21,6 +21,7 @@
 #include <optional>
 #include <ostream>
 
+#include "platform/mail_submission.h"
 #include "support/mail_sink.h"
 #include "support/recording_dialogs.h"
 #include "ui/form2.h"
