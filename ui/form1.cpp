@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
+#include "ui/update_check.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   pages->setCurrentIndex(0);
 
   BuildStrip(*this);
+  WireUpdateCheck(*this);
   game_info_ = new TGameInfo(this);
 }
 
