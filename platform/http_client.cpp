@@ -13,6 +13,7 @@
 namespace {
 
 constexpr char kUserAgent[] = "Mozilla/3.0 (compatible)";
+constexpr qint64 kReadBufferBytes = 1 << 20;
 constexpr char kAccept[] = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
 
 class BusyGuard {
@@ -96,6 +97,9 @@ void HttpClient::Get() {
   request.setTransferTimeout(static_cast<int>(SilenceLimit.count()));
 
   const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager_.get(request));
+  // Without a bound the network thread queues a fast body in memory faster
+  // than the receive stream takes it.
+  reply->setReadBufferSize(kReadBufferBytes);
   BodySink sink(*reply, RcvdStream, ReceiveLimit);
   QEventLoop wait;
   connect(reply.get(), &QNetworkReply::readyRead, &wait, [&sink] { sink.Drain(); });
