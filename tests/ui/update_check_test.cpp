@@ -212,10 +212,16 @@ TEST_F(UpdateCheckTest, SecondClickLeavesARunningDownloadAlone) {
       "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(archive.size()) + "\r\n\r\n";
   bool notice_shown = false;
   bool hourglass = false;
+  bool client_refused = false;
   const auto click_again = [&] {
     notice_shown = form3_.isVisible();
     const QCursor* cursor = QApplication::overrideCursor();
     hourglass = cursor && cursor->shape() == Qt::WaitCursor;
+    try {
+      http().Get();
+    } catch (const HttpError&) {
+      client_refused = true;
+    }
     Check();
   };
   server_.replies = {
@@ -226,6 +232,7 @@ TEST_F(UpdateCheckTest, SecondClickLeavesARunningDownloadAlone) {
 
   EXPECT_TRUE(notice_shown);
   EXPECT_TRUE(hourglass);
+  EXPECT_TRUE(client_refused);
   EXPECT_EQ(shown(), (Shown{kOffer, kSave, kFinish}));
   EXPECT_TRUE(ReadAll(ArchivePath()) == archive);
   EXPECT_EQ(server_.requests.size(), 2u);
