@@ -17,13 +17,13 @@
 
 #include "platform/mail_message.h"
 #include "platform/mail_submission.h"
+#include "platform/maker_addresses.h"
 #include "ui/controls.h"
 #include "ui/form2.h"
 #include "ui/user_dialogs.h"
 
 namespace {
 
-constexpr std::string_view kSupportMailbox = "support@halvane.example";
 constexpr std::string_view kSubject = "Bug Report";
 constexpr std::string_view kAttachmentName = "summary.jpg";
 // Mail systems commonly refuse messages much beyond this; a bigger file is not a page picture.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/http_client.h"
-#include "platform/maker_hosts.h"
+#include "platform/maker_addresses.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form3.h"

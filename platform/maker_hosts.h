@@ -1,9 +1,0 @@
-// Host names of the program's maker, each reached with plain HTTP on the default port.
-#pragma once
-
-#include <string_view>
-
-// `.example` is reserved and never resolves on the public internet; tests map
-// both names to a loopback server through the HTTP client's base address.
-inline constexpr std::string_view kVersionHost = "update.halvane.example";
-inline constexpr std::string_view kDownloadHost = "download.halvane.example";
