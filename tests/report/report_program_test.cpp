@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
@@ -20,31 +19,16 @@
 #include "components/game_info.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
+#include "support/console_run.h"
 #include "support/dump_fixture.h"
 #include "ui/system_lines.h"
 
 namespace {
 
-struct ReportRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
+using ReportRun = ConsoleRun;
 
-// Run as from a console: no display of any kind, and no platform chosen for the toolkit.
 ReportRun RunReport(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", "C");
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    environment.remove(name);
-  }
-  process.setProcessEnvironment(environment);
-  process.start(HALVANE_REPORT_BIN, arguments);
-  if (!process.waitForFinished(120000)) return {};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+  return RunFromConsole(HALVANE_REPORT_BIN, arguments);
 }
 
 QStringList RecordedP4(QStringList first = {}) {

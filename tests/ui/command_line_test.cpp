@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <algorithm>
 #include <sstream>
+
+#include "support/console_run.h"
 
 namespace {
 
@@ -64,49 +65,28 @@ TEST(HasDisplay, FollowsThePlatformTheToolkitWouldChoose) {
 
 #ifdef HALVANE_BIN
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-// The window program started as from a console with no display of any kind.
-ProgramRun RunWithoutDisplay(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    environment.remove(name);
-  }
-  process.setProcessEnvironment(environment);
-  process.start(HALVANE_BIN, arguments);
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-    return {};
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+ConsoleRun RunWithoutDisplay(const QStringList& arguments) {
+  return RunFromConsole(HALVANE_BIN, arguments);
 }
 
 TEST(WindowProgram, AnswersItsCommandLineAndSaysSoWithoutADisplay) {
-  ProgramRun help = RunWithoutDisplay({"--help"});
+  ConsoleRun help = RunWithoutDisplay({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.out.rfind("Usage: halvane [OPTION]\n", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
 
-  ProgramRun version = RunWithoutDisplay({"--version"});
+  ConsoleRun version = RunWithoutDisplay({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out, "halvane 2 (build 108)\n");
 
-  ProgramRun unknown = RunWithoutDisplay({"--bogus"});
+  ConsoleRun unknown = RunWithoutDisplay({"--bogus"});
   EXPECT_EQ(unknown.exit_code, 2);
   EXPECT_EQ(unknown.out, "");
   EXPECT_EQ(unknown.err,
             "halvane: unrecognized option '--bogus'\n"
             "Try 'halvane --help' for more information.\n");
 
-  ProgramRun bare = RunWithoutDisplay({});
+  ConsoleRun bare = RunWithoutDisplay({});
   EXPECT_EQ(bare.exit_code, 1);
   EXPECT_EQ(bare.out, "");
   EXPECT_EQ(bare.err.rfind("halvane: no display", 0), 0u) << bare.err;
