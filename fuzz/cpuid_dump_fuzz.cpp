@@ -1,5 +1,5 @@
 // Fuzzes the dump reader: the capped chunk-by-chunk gathering, held against a plain whole-text
-// check, then the parser on whatever passes.
+// check, then the parser on the whole input.
 // fuzz-links: halvane_core
 // fuzz-seeds: tests/data
 #include <cstddef>
