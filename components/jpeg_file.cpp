@@ -1,8 +1,9 @@
 // Writing an image as a baseline colour JPEG file through libjpeg.
 #include "components/jpeg_file.h"
 
+#include <QFile>
 #include <QImage>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -30,7 +31,7 @@ void Quiet(j_common_ptr, int) {}
 // twice in memory.
 struct FileDestination {
   jpeg_destination_mgr base;
-  QSaveFile* file;
+  QFile* file;
   bool failed;
   std::array<JOCTET, 16384> buffer;
 };
@@ -98,7 +99,7 @@ bool Compress(jpeg_compress_struct& cinfo, ErrorManager& errors, FileDestination
   return true;
 }
 
-bool Encode(const QImage& image, QSaveFile& file, int quality) {
+bool Encode(const QImage& image, QFile& file, int quality) {
   J_COLOR_SPACE space = InputSpace(image.format());
   if (space == JCS_UNKNOWN) {
     return Encode(image.convertToFormat(QImage::Format_RGB32), file, quality);
@@ -119,12 +120,51 @@ bool Encode(const QImage& image, QSaveFile& file, int quality) {
   return done && !dest.failed;
 }
 
+// A new file beside the target that takes the target's place only once it
+// is whole; until then the target keeps what it had, and a failed file goes.
+// Nothing is synced to disk: a picture can always be taken again, and the
+// sync alone took longer than taking, encoding and writing the picture.
+class FileBeside {
+ public:
+  explicit FileBeside(const QString& target) : target_(target) {}
+  ~FileBeside() {
+    if (!done_ && file_.isOpen()) file_.remove();
+  }
+  FileBeside(const FileBeside&) = delete;
+  FileBeside& operator=(const FileBeside&) = delete;
+
+  // NewOnly never opens a file someone else made; a name taken gets another try.
+  bool Open() {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      file_.setFileName(target_ + QStringLiteral(".") +
+                        QString::number(QRandomGenerator::global()->generate(), 36));
+      if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+      if (!file_.exists()) return false;
+    }
+    return false;
+  }
+  QFile& File() { return file_; }
+  // rename(2) replaces the target in one step.
+  bool Commit() {
+    if (!file_.flush()) return false;
+    file_.close();
+    done_ = std::rename(QFile::encodeName(file_.fileName()).constData(),
+                        QFile::encodeName(target_).constData()) == 0;
+    if (!done_) QFile::remove(file_.fileName());
+    return done_;
+  }
+
+ private:
+  QString target_;
+  QFile file_;
+  bool done_ = false;
+};
+
 }  // namespace
 
 void WriteJpegFile(const QImage& image, const QString& file_name, int quality) {
-  QSaveFile file(file_name);
-  if (image.isNull() || !file.open(QIODevice::WriteOnly) || !Encode(image, file, quality) ||
-      !file.commit()) {
+  FileBeside file(file_name);
+  if (image.isNull() || !file.Open() || !Encode(image, file.File(), quality) || !file.Commit()) {
     throw std::runtime_error("Cannot create file " + file_name.toLocal8Bit().toStdString());
   }
 }

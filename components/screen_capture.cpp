@@ -73,7 +73,7 @@ TScreenCapture::~TScreenCapture() = default;
 void TScreenCapture::CaptureScreen(int x1, int x2, int y1, int y2, bool full_screen) {
   QRect area = full_screen ? QRect(QPoint(0, 0), CurrentScreenSource().ScreenRect().size())
                            : CaptureRect(x1, x2, y1, y2);
-  QImage bitmap(area.size(), QImage::Format_RGB32);
+  QImage bitmap;
   CopyScreenArea(area.x(), area.y(), area.width(), area.height(), bitmap);
   if (JPeg) {
     shot2_ = std::make_unique<TJPEGImage>(std::move(bitmap));
@@ -84,14 +84,14 @@ void TScreenCapture::CaptureScreen(int x1, int x2, int y1, int y2, bool full_scr
 
 void TScreenCapture::CopyScreenArea(int x, int y, int width, int height, QImage& bitmap) {
   if (width <= 0 || height <= 0) return;
-  bitmap = QImage(width, height, QImage::Format_RGB32);
-  bitmap.fill(Qt::black);
-  const QImage grabbed = CurrentScreenSource().Grab(QRect(x, y, width, height));
-  if (grabbed.isNull()) return;
-  if (grabbed.size() == bitmap.size() && grabbed.format() == bitmap.format()) {
-    bitmap = grabbed;
+  QImage grabbed = CurrentScreenSource().Grab(QRect(x, y, width, height));
+  if (grabbed.size() == QSize(width, height)) {
+    bitmap = std::move(grabbed).convertToFormat(QImage::Format_RGB32);
     return;
   }
+  bitmap = QImage(width, height, QImage::Format_RGB32);
+  bitmap.fill(Qt::black);
+  if (grabbed.isNull()) return;
   // A scaled screen answers in device pixels; the picture keeps the size asked for.
   QPainter painter(&bitmap);
   painter.drawImage(0, 0, grabbed);
