@@ -8,6 +8,7 @@ file(GLOB gui_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.h
   ${CMAKE_SOURCE_DIR}/components/*.cpp ${CMAKE_SOURCE_DIR}/components/*.h
   ${CMAKE_SOURCE_DIR}/cache/*_step.cpp ${CMAKE_SOURCE_DIR}/clock/*_step.cpp
+  ${CMAKE_SOURCE_DIR}/platform/mail_submission.cpp ${CMAKE_SOURCE_DIR}/platform/http_client.cpp
   ${CMAKE_SOURCE_DIR}/resources/*.qrc)
 list(FILTER gui_sources EXCLUDE REGEX "/ui/main\\.cpp$")
 add_library(halvane_gui STATIC ${gui_sources})

@@ -15,6 +15,7 @@
 #include "ui/page_pictures.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
+#include "ui/update_check.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   pages->setCurrentIndex(0);
 
   BuildStrip(*this);
+  WireUpdateCheck(*this);
   game_info_ = new TGameInfo(this);
   screen_capture_ = new TScreenCapture(this);
   ConnectPagePictures(*this);

@@ -6,6 +6,7 @@
 
 #include "ui/layout_rows.h"
 #include "ui/pages.h"
+#include "ui/support_report.h"
 
 namespace {
 
@@ -61,4 +62,6 @@ void BuildSupportPage(QWidget& page) {
   link.setPalette(palette);
   link.setAutoFillBackground(true);
   link.setCursor(Qt::PointingHandCursor);
+
+  WireSupportReport(page);
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree and checks what apt and dpkg
+# will read from it: control fields, dependencies and the files it holds.
+#   debian_package_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$(cd "$1" && pwd)
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; exit 1; }
+packages=("$work"/halvane_*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || { echo "FAIL: no single halvane_*.deb" >&2; exit 1; }
+deb=${packages[0]}
+[ "$(basename "$deb")" = "halvane_${version}_$(dpkg --print-architecture).deb" ] ||
+  fail "package file named $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = halvane ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Section)" = utils ] || fail "Section: $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+
+# The libraries come from what the programs link, the fonts from the layout.
+depends=", $(field Depends),"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-extra fonts-comic-neue; do
+  [[ "$depends" == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $(field Depends)"
+done
+
+# Under /usr, the same files as an install into a prefix, all owned by root.
+dpkg-deb -c "$deb" >"$work/contents"
+if ! diff <(sort "$here/installed_files.txt") \
+          <(awk '$1 !~ /^d/ {print $6}' "$work/contents" | sed 's|^\./usr/||' | sort) >"$work/files.diff"; then
+  fail "packaged files differ from the list (< expected, > packaged):"
+  cat "$work/files.diff" >&2
+fi
+awk '$2 != "root/root" {print "FAIL: not owned by root: " $0; bad = 1} END {exit bad}' "$work/contents" >&2 ||
+  failures=$((failures + 1))
+
+dpkg-deb -x "$deb" "$work/root"
+for program in halvane halvane-report; do
+  file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "Debian package $(basename "$deb"): control fields, dependencies and contents all good"

@@ -1,0 +1,9 @@
+# Install checks: a prefix install and the Debian package, both from the build tree.
+if(TARGET halvane AND TARGET halvane-report)
+  add_test(NAME install.prefix
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_prefix_test.sh ${CMAKE_BINARY_DIR}
+                   ${HALVANE_TEST_DATA_DIR})
+  add_test(NAME install.debian_package
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package_test.sh ${CMAKE_BINARY_DIR}
+                   ${PROJECT_VERSION})
+endif()
