@@ -26,6 +26,8 @@ constexpr int kDefaultRuns = 20;
 struct Scenario {
   const char* name;
   std::vector<std::string> arguments;
+  // Refused input ends with 2; its one line on stderr is not part of the figure either.
+  int exit_status = 0;
 };
 
 struct Run {
@@ -41,15 +43,20 @@ double NowMs() {
 
 // One process from spawn to reaped; the report goes to /dev/null so that a
 // terminal's speed is not part of the figure. False when the run failed.
-bool RunOnce(const std::vector<std::string>& arguments, Run& run) {
+bool RunOnce(const Scenario& scenario, Run& run) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(HALVANE_REPORT_BINARY));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : scenario.arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (scenario.exit_status != 0) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
 
   const double start = NowMs();
   pid_t pid = 0;
@@ -70,7 +77,7 @@ bool RunOnce(const std::vector<std::string>& arguments, Run& run) {
   run.wall_ms = NowMs() - start;
   // Linux reports ru_maxrss in kilobytes.
   run.max_rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != scenario.exit_status) {
     std::fprintf(stderr, "%s ended with status 0x%x\n", argv[0], static_cast<unsigned>(status));
     return false;
   }
@@ -100,6 +107,9 @@ int main(int argc, char** argv) {
       {"recorded dump",
        {"--json", "--clock-mhz", "1700", "--cpuid-dump",
         std::string(HALVANE_DATA_DIR) + "/intel/pentium-4-1.60-northwood.txt"}},
+      // Endless input: refused at the line or size cap, before the window is built.
+      {"/dev/zero dump", {"--cpuid-dump", "/dev/zero"}, 2},
+      {"/dev/urandom", {"--cpuid-dump", "/dev/urandom"}, 2},
   };
 
   std::printf("%s, %d runs each, no warm-up run (the first, coldest run counts)\n",
@@ -115,7 +125,7 @@ int main(int argc, char** argv) {
     bool failed = false;
     for (int i = 0; i < runs; ++i) {
       Run run{};
-      if (!RunOnce(scenario.arguments, run)) {
+      if (!RunOnce(scenario, run)) {
         failed = true;
         break;
       }

@@ -47,11 +47,16 @@ constexpr std::array<TopEntryTest, 14> kTopEntryTests{{
 }};
 // clang-format on
 
+// Walks the rows instead of asking FindIntelDescriptor: GCC's UBSan instrumentation makes a
+// comparison of the pointer it returns non-constant inside a static_assert.
 static_assert(
     [] {
       for (const TopEntryTest& test : kTopEntryTests) {
-        const IntelDescriptorRow* row = FindIntelDescriptor(test.byte);
-        if (row == nullptr || row->text.empty() || row->l2.empty()) return false;
+        bool promotable = false;
+        for (const IntelDescriptorRow& row : kIntelDescriptors) {
+          promotable |= row.byte == test.byte && !row.text.empty() && !row.l2.empty();
+        }
+        if (!promotable) return false;
       }
       return true;
     }(),

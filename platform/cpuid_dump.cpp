@@ -1,10 +1,7 @@
 // Reads the raw dump layout that public CPUID collections use.
 #include "platform/cpuid_dump.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -94,16 +91,13 @@ DumpCpuidSource DumpCpuidSource::FromText(std::string_view text, const std::stri
 }
 
 DumpCpuidSource DumpCpuidSource::FromFile(const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    throw DumpError(path + ": is a folder, not a CPUID dump");
+  std::string text;
+  try {
+    text = ReadBoundedTextFile(path, kDumpLimits, "CPUID dump");
+  } catch (const TextFileError& error) {
+    throw DumpError(error.what());
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw DumpError(path + ": cannot open the CPUID dump");
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (file.bad()) throw DumpError(path + ": cannot read the CPUID dump");
-  return FromText(contents.str(), path);
+  return FromText(text, path);
 }
 
 CpuidRegisters DumpCpuidSource::Execute(uint32_t leaf, uint32_t /*subleaf*/) {

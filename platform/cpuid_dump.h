@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/bounded_file.h"
 #include "platform/cpuid_source.h"
 
 // A dump that cannot be read or does not hold what a dump must; the message
@@ -15,6 +16,11 @@ class DumpError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The largest real dump is about 21 KB with lines under 100 bytes; anything far
+// beyond is not a dump, and a pipe or device that has not ended within a second
+// is not a recorded one.
+inline constexpr TextLimits kDumpLimits{1024 * 1024, 4 * 1024, std::chrono::seconds(1)};
 
 class DumpCpuidSource final : public CpuidSource {
  public:

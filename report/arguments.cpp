@@ -45,6 +45,10 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
     const std::string& argument = arguments[i];
     if (argument == "--help") {
       options.help = true;
+      break;
+    } else if (argument == "--version") {
+      options.version = true;
+      break;
     } else if (argument == "--json") {
       options.json = true;
     } else if (argument == "--cpuid-dump") {
@@ -60,25 +64,27 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
                             "\" is not a positive decimal number of MHz up to 1000000");
       }
     } else if (argument.starts_with("-")) {
-      throw ArgumentError("unknown option " + argument);
+      throw ArgumentError("unrecognized option '" + argument + "'");
     } else {
-      throw ArgumentError("unexpected argument " + argument);
+      throw ArgumentError("unexpected argument '" + argument + "'");
     }
   }
   return options;
 }
 
 std::string UsageText() {
-  return "Usage: halvane-report [--json] [--cpuid-dump FILE] [--clock-mhz MHZ]\n"
-         "Builds the Halvane window off screen, runs one activation and prints what\n"
-         "every control of the window shows.\n"
+  return "Usage: halvane-report [OPTION]...\n"
+         "Build the Halvane window off screen, run one activation and print what every\n"
+         "control of the window shows, page by page. No display is needed.\n"
          "\n"
-         "  --json             print a JSON document instead of the text report\n"
-         "  --cpuid-dump FILE  answer CPUID from a recorded dump\n"
-         "                     (lines such as \"CPUID 00000001: EAX-EBX-ECX-EDX\")\n"
-         "  --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
-         "                     (a positive decimal number) instead of the system timers\n"
-         "  --help             print this text\n"
+         "      --json             print a JSON document instead of the text report\n"
+         "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 1 MiB\n"
+         "                           (lines such as \"CPUID 00000001: EAX-EBX-ECX-EDX\")\n"
+         "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
+         "                           (a positive decimal number) instead of the system timers\n"
+         "      --help             display this help and exit\n"
+         "      --version          output version information and exit\n"
          "\n"
-         "Exit status: 0 done, 2 bad arguments or an unreadable dump.\n";
+         "Exit status: 0 done, 1 the report could not be made or written,\n"
+         "2 bad arguments or an unreadable dump.\n";
 }

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-
 int Fail(const std::string& message, int status) {
   std::cerr << "halvane-report: " << message << '\n';
   return status;
@@ -38,15 +36,13 @@ int main(int argc, char** argv) {
   std::optional<DumpCpuidSource> dump;
   try {
     options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (options.help) {
-      std::cout << UsageText();
-      return 0;
-    }
+    if (options.help) return PrintAndExit(UsageText(), std::cout);
+    if (options.version) return PrintAndExit(ProgramVersionLine("halvane-report"), std::cout);
     if (options.cpuid_dump) dump = DumpCpuidSource::FromFile(*options.cpuid_dump);
   } catch (const ArgumentError& error) {
-    return Fail(std::string(error.what()) + " (see --help)", kBadInput);
+    return ReportArgumentError("halvane-report", error, std::cerr);
   } catch (const DumpError& error) {
-    return Fail(error.what(), kBadInput);
+    return Fail(error.what(), kBadInputStatus);
   }
 
   // No display is needed unless the user asks for a platform of their own.

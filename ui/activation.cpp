@@ -23,11 +23,10 @@
 #include "ui/featureset_step.h"
 #include "ui/flag_labels.h"
 #include "ui/form1.h"
+#include "ui/program_version.h"
 #include "ui/system_lines.h"
 
 namespace {
-
-constexpr int kBuildNumber = 108;
 
 using S = TCpuidState;
 

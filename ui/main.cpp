@@ -1,12 +1,37 @@
 // The window program: the main window, the two small windows hidden, the message loop.
 #include <QApplication>
+#include <iostream>
 
+#include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Read before the toolkit starts: without a display it would abort, and --help must not need one.
+  WindowCommand command;
+  try {
+    command = ParseWindowArguments(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const ArgumentError& error) {
+    return ReportArgumentError("halvane", error, std::cerr);
+  }
+  switch (command) {
+    case WindowCommand::kHelp:
+      return PrintAndExit(WindowUsageText(), std::cout);
+    case WindowCommand::kVersion:
+      return PrintAndExit(ProgramVersionLine("halvane"), std::cout);
+    case WindowCommand::kShowWindow:
+      break;
+  }
+  if (!HasDisplay(DisplayEnvironmentOfThisProcess())) {
+    std::cerr << "halvane: no display to show the window on; halvane-report prints the same as "
+                 "text without one\n";
+    return 1;
+  }
+
+  // The toolkit sees only the program name: the command line is ours alone.
+  int toolkit_argc = 1;
+  QApplication app(toolkit_argc, argv);
   // The layout's pixel places were drawn for classic controls: group box
   // titles on the frame line, bevelled panels on the button face.
   QApplication::setStyle(QStringLiteral("Windows"));

@@ -6,9 +6,10 @@
 namespace {
 
 ReportOptions Options(bool json, std::optional<std::string> dump, std::optional<double> mhz,
-                      bool help = false) {
+                      bool help = false, bool version = false) {
   ReportOptions options;
   options.help = help;
+  options.version = version;
   options.json = json;
   options.cpuid_dump = std::move(dump);
   options.clock_mhz = mhz;
@@ -28,6 +29,9 @@ TEST(ParseArguments, Accepts) {
       {{"--clock-mhz", "0.5"}, Options(false, {}, 0.5)},
       {{"--cpuid-dump", "--json"}, Options(false, "--json", {})},
       {{"--json", "--help"}, Options(true, {}, {}, true)},
+      // The first of --help and --version ends the reading, as in other tools.
+      {{"--help", "--bogus"}, Options(false, {}, {}, true)},
+      {{"--version", "--help"}, Options(false, {}, {}, false, true)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseArguments(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);

@@ -3,12 +3,13 @@
 
 #ifdef HALVANE_REPORT_BIN
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDate>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
@@ -18,28 +19,16 @@
 #include "components/game_info.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
+#include "support/console_run.h"
 #include "support/dump_fixture.h"
 #include "ui/system_lines.h"
 
 namespace {
 
-struct ReportRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
+using ReportRun = ConsoleRun;
 
 ReportRun RunReport(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", "C");
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(HALVANE_REPORT_BIN, arguments);
-  if (!process.waitForFinished(120000)) return {};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(),
-          process.readAllStandardError().toStdString()};
+  return RunFromConsole(HALVANE_REPORT_BIN, arguments);
 }
 
 QStringList RecordedP4(QStringList first = {}) {
@@ -110,33 +99,95 @@ TEST(ReportProgram, TextPairsCaptionsWithValuesInUtf8) {
   }
 }
 
+TEST(ReportProgram, DumpWithCrLfLineEndsReadsAsItsOriginal) {
+  namespace fs = std::filesystem;
+  fs::path crlf = fs::temp_directory_path() / ("halvane-crlf-" + std::to_string(getpid()) + ".txt");
+  std::string text = ReadFile(TestDataPath("intel/pentium-4-1.60-northwood.txt"));
+  std::ofstream(crlf, std::ios::binary)
+      << QString::fromStdString(text).replace("\n", "\r\n").toStdString();
+  ReportRun original = RunReport(RecordedP4());
+  ReportRun converted =
+      RunReport({"--cpuid-dump", QString::fromStdString(crlf.string()), "--clock-mhz", "1700"});
+  fs::remove(crlf);
+  ASSERT_EQ(converted.exit_code, 0) << converted.err;
+  // Only the free memory and the date on the build line may change between the two runs.
+  QRegularExpression changing("(Free memory:|Build108)[^\n]*");
+  EXPECT_EQ(QString::fromStdString(converted.out).remove(changing).toStdString(),
+            QString::fromStdString(original.out).remove(changing).toStdString());
+}
+
 TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("halvane-report-" + std::to_string(getpid()));
   fs::create_directories(dir);
+  auto path = [&](const char* name) { return QString::fromStdString((dir / name).string()); };
   std::ofstream(dir / "malformed.txt") << "------[ Logical CPU #0 ]------\nno register lines\n";
-  const QStringList cases[] = {
-      {"--clock-mhz", "0"},
-      {"--clock-mhz", "-5"},
-      {"--clock-mhz", "abc"},
-      {"--json", "--clock-mhz"},
-      {"--bogus"},
-      {"--cpuid-dump", QString::fromStdString((dir / "absent.txt").string())},
-      {"--cpuid-dump", QString::fromStdString((dir / "malformed.txt").string())},
-      {"--cpuid-dump", QString::fromStdString(dir.string())},
-  };
-  for (const QStringList& arguments : cases) {
-    ReportRun run = RunReport(arguments);
-    EXPECT_EQ(run.exit_code, 2) << arguments.join(' ').toStdString();
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("halvane-report: ", 0), 0u) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  const std::string line = "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n";
+  {
+    std::ofstream huge(dir / "huge.txt");
+    for (size_t size = 0; size <= 1024 * 1024; size += line.size()) huge << line;
   }
-  fs::remove_all(dir);
+  std::ofstream(dir / "long-line.txt") << line << std::string(5000, 'x') << '\n';
+  std::ofstream(dir / "binary.bin", std::ios::binary) << std::string(
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0\xff\xfe\n\x90\x90",
+      16);
+  // A writer holds the FIFO open and never writes: its end never comes.
+  std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
 
+  struct Case {
+    QStringList arguments;
+    std::string message;  // found in the first line on stderr
+    bool usage_hint;
+  };
+  const Case cases[] = {
+      {{"--clock-mhz", "0"}, "is not a positive decimal number", true},
+      {{"--clock-mhz", "abc"}, "\"abc\" is not", true},
+      {{"--json", "--clock-mhz"}, "--clock-mhz needs a value", true},
+      {{"--bogus"}, "unrecognized option '--bogus'", true},
+      {{"--cpuid-dump", path("absent.txt")},
+       "absent.txt: cannot open the CPUID dump: No such",
+       false},
+      {{"--cpuid-dump", path("malformed.txt")}, "malformed.txt: no CPUID lines", false},
+      {{"--cpuid-dump", path("")}, ": is a folder, not a CPUID dump", false},
+      {{"--cpuid-dump", path("huge.txt")}, "huge.txt: larger than 1 MiB, not a CPUID dump", false},
+      {{"--cpuid-dump", path("long-line.txt")},
+       "long-line.txt:2: line longer than 4 KiB, not a CPUID dump",
+       false},
+      {{"--cpuid-dump", path("binary.bin")}, "binary.bin: no CPUID lines", false},
+      {{"--cpuid-dump", "/dev/zero"}, "/dev/zero:1: line longer than 4 KiB", false},
+      {{"--cpuid-dump", "/dev/urandom"}, "/dev/urandom", false},
+      {{"--cpuid-dump", QString::fromStdString(fifo)},
+       "fifo: no end of file within 1 s, not a CPUID dump",
+       false},
+  };
+  for (const Case& c : cases) {
+    ReportRun run = RunReport(c.arguments);
+    std::string name = c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.exit_code, 2) << name;
+    EXPECT_EQ(run.out, "") << name;
+    std::string first = run.err.substr(0, run.err.find('\n'));
+    EXPECT_EQ(first.rfind("halvane-report: ", 0), 0u) << run.err;
+    EXPECT_NE(first.find(c.message), std::string::npos) << run.err;
+    std::string rest = run.err.substr(std::min(run.err.size(), first.size() + 1));
+    EXPECT_EQ(rest, c.usage_hint ? "Try 'halvane-report --help' for more information.\n" : "")
+        << run.err;
+  }
+  close(writer);
+  fs::remove_all(dir);
+}
+
+TEST(ReportProgram, HelpAndVersionNeedNoDisplay) {
   ReportRun help = RunReport({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.out.rfind("Usage: halvane-report", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: halvane-report [OPTION]...\n", 0), 0u) << help.out;
+  ReportRun version = RunReport({"--version", "--json"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, "halvane-report 2 (build 108)\n");
+  EXPECT_EQ(help.err + version.err, "");
 }
 
 }  // namespace
