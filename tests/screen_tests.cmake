@@ -8,7 +8,7 @@ foreach(folder screen screen_no_wm)
     add_executable(${folder}_tests ${tests} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_main.cpp)
     target_link_libraries(${folder}_tests PRIVATE halvane_test_support halvane_gui GTest::gtest
                                                   Qt6::Test)
-    set(display bash ${CMAKE_SOURCE_DIR}/scripts/with-xvfb)
+    set(display bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run_on_display.sh)
     if(folder STREQUAL "screen_no_wm")
       list(APPEND display --no-wm)
     endif()
