@@ -7,17 +7,19 @@
 #include <string_view>
 
 #include "components/game_info.h"
+#include "components/screen_capture.h"
 #include "ui/activation.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/outer_size.h"
+#include "ui/page_pictures.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
 #include "ui/update_check.h"
 
 namespace {
 
-// Outer size and place; without a frame from a window manager the outer size
-// is the client size.
+// Outer size and place, frame included.
 constexpr QPoint kWindowPlace{357, 108};
 constexpr QSize kWindowSize{365, 613};
 constexpr QRect kPageControl{0, 0, 353, 553};
@@ -59,6 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setPalette(face);
   setFixedSize(kWindowSize);
   move(kWindowPlace);
+  KeepOuterSize(*this, kWindowSize);
 
   auto* pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("PageControl1"));
@@ -75,6 +78,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
   BuildStrip(*this);
   WireUpdateCheck(*this);
   game_info_ = new TGameInfo(this);
+  screen_capture_ = new TScreenCapture(this);
+  ConnectPagePictures(*this);
 }
 
 void TForm1::FormActivate() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class TGameInfo;
+class TScreenCapture;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -16,6 +17,7 @@ class TForm1 : public QWidget {
   void FormActivate();
 
   TGameInfo& GameInfo1() { return *game_info_; }
+  TScreenCapture& ScreenCapture1() { return *screen_capture_; }
 
   int BuildNumber = 0;
 
@@ -24,4 +26,5 @@ class TForm1 : public QWidget {
 
  private:
   TGameInfo* game_info_ = nullptr;
+  TScreenCapture* screen_capture_ = nullptr;
 };

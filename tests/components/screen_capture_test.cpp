@@ -1,0 +1,94 @@
+// TScreenCapture on a stand-in screen: which image a capture makes, its size and pixels, an
+// unreadable screen.
+#include "components/screen_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A 640 x 480 screen whose every pixel tells where it is, and which can be made unreadable.
+class PatternScreen final : public ScreenSource {
+ public:
+  bool readable = true;
+  std::vector<QRect> asked;
+
+  static QRgb At(int x, int y) { return qRgb(x & 0xFF, y & 0xFF, (x >> 8) * 16 + (y >> 8)); }
+
+  QImage Grab(const QRect& area) override {
+    asked.push_back(area);
+    if (!readable) return {};
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+      for (int x = 0; x < area.width(); ++x) image.setPixel(x, y, At(area.x() + x, area.y() + y));
+    }
+    return image;
+  }
+  QRect ScreenRect() override { return {0, 0, 640, 480}; }
+};
+
+class ScreenCapture : public ::testing::Test {
+ protected:
+  PatternScreen screen;
+  ScopedScreenSource guard{screen};
+  TScreenCapture capture;
+};
+
+TEST_F(ScreenCapture, ACaptureReplacesOnlyTheImageOfItsKind) {
+  EXPECT_EQ(capture.Shot1(), nullptr);
+  EXPECT_EQ(capture.Shot2(), nullptr);
+
+  capture.CaptureScreen(10, 20, 30, 35, false);  // JPeg is false at start
+  ASSERT_NE(capture.Shot1(), nullptr);
+  EXPECT_EQ(capture.Shot2(), nullptr);
+  const QImage bitmap = *capture.Shot1();
+
+  capture.JPeg = true;
+  capture.CaptureScreen(100, 461, 50, 663, false);
+  capture.CaptureScreen(7, 9, 3, 6, false);
+  ASSERT_NE(capture.Shot2(), nullptr);
+  EXPECT_EQ(capture.Shot2()->Bitmap().size(), QSize(2, 3));  // the later of the two
+  EXPECT_EQ(capture.Shot2()->CompressionQuality, 90);
+  EXPECT_EQ(*capture.Shot1(), bitmap);
+}
+
+TEST_F(ScreenCapture, CopiesTheRectangleFromItsTopLeftCornerWithoutPalette) {
+  capture.CaptureScreen(300, 340, 200, 225, false);
+  const QImage& bitmap = *capture.Shot1();
+  ASSERT_EQ(bitmap.size(), QSize(40, 25));
+  EXPECT_EQ(screen.asked, std::vector<QRect>{QRect(300, 200, 40, 25)});
+  for (QPoint p : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 24), QPoint(39, 24), QPoint(17, 11)}) {
+    EXPECT_EQ(bitmap.pixel(p), PatternScreen::At(300 + p.x(), 200 + p.y()))
+        << p.x() << "," << p.y();
+  }
+  EXPECT_EQ(bitmap.colorCount(), 0);
+}
+
+TEST_F(ScreenCapture, FullScreenIgnoresTheCoordinates) {
+  capture.CaptureScreen(5, 6, 7, 8, true);
+  EXPECT_EQ(capture.Shot1()->size(), QSize(640, 480));
+  EXPECT_EQ(screen.asked, std::vector<QRect>{QRect(0, 0, 640, 480)});
+}
+
+TEST_F(ScreenCapture, AnEmptyRectangleGivesAnEmptyImageWithoutReadingTheScreen) {
+  for (QRect edges : {QRect(10, 10, 0, 20), QRect(10, 10, 20, 0), QRect(10, 10, -5, 20)}) {
+    capture.CaptureScreen(edges.x(), edges.x() + edges.width(), edges.y(),
+                          edges.y() + edges.height(), false);
+    ASSERT_NE(capture.Shot1(), nullptr);
+    EXPECT_TRUE(capture.Shot1()->size().isEmpty());
+  }
+  EXPECT_TRUE(screen.asked.empty());
+}
+
+TEST_F(ScreenCapture, AnUnreadableScreenGivesABlackImageOfTheRequestedSize) {
+  screen.readable = false;
+  capture.JPeg = true;
+  capture.CaptureScreen(0, 361, 0, 613, false);
+  const QImage& bitmap = capture.Shot2()->Bitmap();
+  QImage black(361, 613, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  EXPECT_EQ(bitmap, black);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Page pictures from the real screen under a window manager: the files show what the screen
+// showed, title bar and frame included; where the screen cannot be read, the window draws itself.
+#include "ui/page_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "components/screen_capture.h"
+#include "support/clicks.h"
+#include "support/jpeg_layout.h"
+#include "support/recording_dialogs.h"
+#include "support/shown_window.h"
+#include "ui/controls.h"
+
+namespace {
+
+// The window's outer corner is at (357, 108); the picture leaves out its rightmost 4 pixels.
+const QRect kPicture(357, 108, 361, 613);
+
+// Close enough for JPEG at quality 90, far from any other page or a black picture.
+constexpr double kJpegTolerance = 3.0;
+
+class ScreenPictures : public ShownWindowTest {
+ protected:
+  ScreenPictures() { QDir::setCurrent(folder.path()); }
+  ~ScreenPictures() override { QDir::setCurrent(home_); }
+
+  void ClickTab(int index) {
+    QTabBar& bar = *static_cast<QTabWidget&>(Control(form(), "PageControl1")).tabBar();
+    Click(bar, bar.tabRect(index).center());
+  }
+  static QStringList Files() {
+    return QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+  }
+  static void Clear() {
+    for (const QString& name : Files()) QFile::remove(name);
+  }
+
+  QTemporaryDir folder;
+  ScopedRecordingDialogs record;
+
+ private:
+  QString home_ = QDir::currentPath();
+};
+
+TEST_F(ScreenPictures, LeavingAPageAndTheCapturePictureWriteWhatTheScreenShows) {
+  Show(true);
+  const QImage summary = SteadyScreen(kPicture);
+  ClickTab(1);
+  ASSERT_EQ(Files(), QStringList{"summary.jpg"});
+  EXPECT_LT(MeanDifference(QImage("summary.jpg"), summary), kJpegTolerance);
+
+  QFile file("summary.jpg");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const JpegLayout layout = ReadJpegLayout(file.readAll());
+  EXPECT_EQ(layout.frame_marker, 0xC0);
+  EXPECT_EQ(QSize(layout.width, layout.height), QSize(361, 613));
+  EXPECT_EQ(layout.components, 3);
+  EXPECT_EQ(layout.tables.at(0), StandardTable(false, 90));
+  EXPECT_EQ(layout.tables.at(1), StandardTable(true, 90));
+
+  WaitUntilOnScreen();
+  const QImage cache = SteadyScreen(kPicture);
+  EXPECT_GT(MeanDifference(cache, summary), kJpegTolerance) << "the Cache page never showed";
+  Click(Control(form(), "Image1"));
+  EXPECT_EQ(Files(), (QStringList{"cache.jpg", "summary.jpg"}));
+  EXPECT_LT(MeanDifference(QImage("cache.jpg"), cache), kJpegTolerance);
+  EXPECT_TRUE(record.dialogs.shown.empty());
+}
+
+TEST_F(ScreenPictures, OnTheSupportPageOnlyTheCapturePictureWrites) {
+  Show(true);
+  ClickTab(4);
+  WaitUntilOnScreen();
+  const QImage support = SteadyScreen(kPicture);
+  Clear();
+  Click(Control(form(), "Image1"));
+  ASSERT_EQ(Files(), QStringList{"Support.jpg"});
+  EXPECT_LT(MeanDifference(QImage("Support.jpg"), support), kJpegTolerance);
+
+  Clear();
+  ClickTab(0);
+  EXPECT_EQ(static_cast<QTabWidget&>(Control(form(), "PageControl1")).currentIndex(), 0);
+  EXPECT_TRUE(Files().isEmpty());
+}
+
+// A screen that refuses to be read, as a Wayland session does.
+class UnreadableScreen final : public ScreenSource {
+ public:
+  QImage Grab(const QRect&) override { return {}; }
+  QRect ScreenRect() override { return {0, 0, 1280, 1024}; }
+};
+
+TEST_F(ScreenPictures, WhereTheScreenCannotBeReadThePictureShowsThePageNotBlack) {
+  Show(true);
+  UnreadableScreen unreadable;
+  ScopedScreenSource guard(unreadable);
+  Click(Control(form(), "Image1"));
+  const QImage picture("summary.jpg");
+  ASSERT_EQ(picture.size(), kPicture.size());
+
+  // The client area is the window's own drawing; the frame, which only the
+  // window manager draws, is the window colour.
+  const QPoint client = form().geometry().topLeft() - kPicture.topLeft();
+  const QRect inside(client, QSize(kPicture.width() - client.x(), kPicture.height() - client.y()));
+  EXPECT_LT(
+      MeanDifference(picture.copy(inside), form().grab().toImage().copy(QRect({}, inside.size()))),
+      kJpegTolerance);
+  QImage frame(kPicture.width(), client.y(), QImage::Format_RGB32);
+  frame.fill(form().palette().color(QPalette::Window));
+  EXPECT_LT(MeanDifference(picture.copy(0, 0, kPicture.width(), client.y()), frame),
+            kJpegTolerance);
+}
+
+// A window moved partly off the screen: the picture keeps what the screen
+// shows, and past the screen's edge, which cannot be had, it stays black.
+TEST_F(ScreenPictures, AWindowPartlyOffTheScreenKeepsWhatIsOnIt) {
+  Show(true);
+  form().move(1100, 300);  // the screen is 1280 x 1024
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form().frameGeometry().topLeft() == QPoint(1100, 300); },
+                              kSettleMs));
+  WaitUntilOnScreen();
+  const QImage on_screen = SteadyScreen(QRect(1100, 300, 180, 613));
+  TScreenCapture capture;
+  capture.CaptureScreen(1100, 1461, 300, 913, false);
+  const QImage& bitmap = *capture.Shot1();
+  ASSERT_EQ(bitmap.size(), QSize(361, 613));
+  EXPECT_EQ(bitmap.copy(0, 0, 180, 613), on_screen.convertToFormat(QImage::Format_RGB32));
+  QImage black(181, 613, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  EXPECT_GT(MeanDifference(on_screen, black.copy(0, 0, 180, 613)), 50) << "no window there";
+  EXPECT_EQ(bitmap.copy(180, 0, 181, 613), black);
+}
+
+}  // namespace

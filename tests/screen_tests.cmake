@@ -1,0 +1,21 @@
+# Tests on a real X screen: every test program runs through scripts/with-xvfb on
+# a private display, with openbox drawing the frames (screen/) or with no
+# window manager at all (screen_no_wm/).
+find_package(Qt6 REQUIRED COMPONENTS Test)
+foreach(folder screen screen_no_wm)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+  if(tests)
+    add_executable(${folder}_tests ${tests} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_main.cpp)
+    target_link_libraries(${folder}_tests PRIVATE halvane_test_support halvane_gui GTest::gtest
+                                                  Qt6::Test)
+    set(display bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run_on_display.sh)
+    if(folder STREQUAL "screen_no_wm")
+      list(APPEND display --no-wm)
+    endif()
+    # Listing and running both go through the wrapper.
+    set_target_properties(${folder}_tests PROPERTIES CROSSCOMPILING_EMULATOR "${display};--")
+    gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "XDG_RUNTIME_DIR=/tmp/halvane-xdg;LC_ALL=C.UTF-8" TIMEOUT 300)
+  endif()
+endforeach()

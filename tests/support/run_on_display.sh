@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a screen test program on a private X display: scripts/with-xvfb, with
+# the arguments passed on. The X keyboard library copies names that X sends
+# unterminated with strndup, which is allowed but trips AddressSanitizer's
+# strict_string_checks; that one check is off for these programs, and the
+# system libraries' own leaks are named in lsan_display.supp.
+set -euo pipefail
+here=$(dirname "$0")
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(realpath "$here/lsan_display.supp")"
+fi
+exec bash "$here/../../scripts/with-xvfb" "$@"

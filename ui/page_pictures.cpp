@@ -1,0 +1,112 @@
+// Pictures of the pages as JPEG files: on a click on the capture picture and on leaving a page.
+#include "ui/page_pictures.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <algorithm>
+#include <array>
+
+#include "components/screen_capture.h"
+#include "ui/controls.h"
+#include "ui/form1.h"
+#include "ui/image.h"
+#include "ui/user_dialogs.h"
+
+namespace {
+
+constexpr QSize kPictureSize{361, 613};
+
+// clang-format off
+constexpr std::array<PagePicture, 5> kPictures{{
+    {"TabSheet1", "summary.jpg",    true},
+    {"TabSheet2", "cache.jpg",      true},
+    {"TabSheet3", "Featureset.jpg", true},
+    {"TabSheet4", "ProDetail.jpg",  true},
+    {"TabSheet6", "Support.jpg",    false},
+}};
+// clang-format on
+
+QTabWidget& PageControl(TForm1& form) {
+  return static_cast<QTabWidget&>(Control(form, "PageControl1"));
+}
+
+// Where the screen cannot be read (a Wayland session refuses clients the
+// screen), the window draws its own widgets into the same rectangle; the
+// frame, which only the window manager can draw, stays the window colour.
+QImage DrawnWindow(QWidget& form, const QRect& area) {
+  QImage picture(area.size(), QImage::Format_RGB32);
+  picture.fill(form.palette().color(QPalette::Window));
+  form.render(&picture, form.mapToGlobal(QPoint(0, 0)) - area.topLeft());
+  return picture;
+}
+
+}  // namespace
+
+const PagePicture* PagePictureOf(std::string_view page) {
+  auto found = std::find_if(kPictures.begin(), kPictures.end(),
+                            [page](const PagePicture& p) { return p.page == page; });
+  return found == kPictures.end() ? nullptr : &*found;
+}
+
+QRect PagePictureRect(QPoint outer_corner) {
+  return {outer_corner, kPictureSize};
+}
+
+bool ShowsNothing(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if ((picture.pixel(x, y) & 0xFFFFFF) != 0) return false;
+    }
+  }
+  return true;
+}
+
+void SavePagePicture(TForm1& form, const QWidget& page) {
+  const PagePicture* picture = PagePictureOf(page.objectName().toStdString());
+  if (!picture) return;
+  TScreenCapture& capture = form.ScreenCapture1();
+  const QRect area = PagePictureRect(form.frameGeometry().topLeft());
+  capture.JPeg = true;
+  capture.CaptureScreen(area.left(), area.left() + area.width(), area.top(),
+                        area.top() + area.height(), false);
+  TJPEGImage& shot = *capture.Shot2();
+  if (ShowsNothing(shot.Bitmap())) shot.Assign(DrawnWindow(form, area));
+  shot.SaveToFile(QString::fromLatin1(picture->file_name.data(),
+                                      static_cast<qsizetype>(picture->file_name.size())));
+}
+
+void Image1Click(TForm1& form) {
+  RunUserAction(&form, [&form] {
+    if (QWidget* page = PageControl(form).currentWidget()) SavePagePicture(form, *page);
+  });
+}
+
+void PageControl1Changing(TForm1& form, const QWidget& page) {
+  const PagePicture* picture = PagePictureOf(page.objectName().toStdString());
+  if (!picture || !picture->on_leaving) return;
+  RunUserAction(&form, [&form, &page] { SavePagePicture(form, page); });
+}
+
+void ConnectPagePictures(TForm1& form) {
+  auto* capture = qobject_cast<TImage*>(&Control(form, "Image1"));
+  QObject::connect(capture, &TImage::clicked, &form, [&form] { Image1Click(form); });
+
+  // Qt tells of a page change only once it is made. Nothing is painted
+  // before control returns to the event loop, so the page being left is put
+  // back for the moment of its picture, unseen, and then the change is made
+  // again.
+  QTabWidget& pages = PageControl(form);
+  auto shown = QPointer<QWidget>(pages.currentWidget());
+  QObject::connect(&pages, &QTabWidget::currentChanged, &form,
+                   [&form, &pages, shown](int index) mutable {
+                     QWidget* left = shown;
+                     shown = pages.widget(index);
+                     if (!left || left == shown) return;
+                     const QSignalBlocker quiet(pages);
+                     pages.setCurrentWidget(left);
+                     PageControl1Changing(form, *left);
+                     pages.setCurrentIndex(index);
+                   });
+}
