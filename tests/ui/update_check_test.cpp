@@ -39,7 +39,8 @@ std::string NotANumber(const std::string& line) {
 // Every byte value, in an order no compression or line handling would keep.
 QByteArray Archive() {
   QByteArray bytes;
-  for (int i = 0; i < 300'000; ++i) bytes.append(static_cast<char>((i * 7919 + i / 256) & 0xFF));
+  for (unsigned i = 0; i < 300'000; ++i)
+    bytes.append(static_cast<char>((i * 7919u + i / 256) & 0xFFu));
   return bytes;
 }
 
