@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "components/game_info.h"
+#include "support/clicks.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -396,16 +396,7 @@ TEST_F(Form1Layout, NamesAndCaptionsHold) {
 
 TEST_F(Form1Layout, ExitPictureEndsTheProcessAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto click = [](QWidget& target) {
-    QPointF inside(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, target.mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, target.mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&target, &press);
-    QCoreApplication::sendEvent(&target, &release);
-  };
-  EXPECT_EXIT(click(Control(form, "Image2")), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(Click(Control(form, "Image2")), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SmallWindows, PrivacyStatementStartsHiddenAndHidesOnOk) {
