@@ -29,8 +29,8 @@ std::string ProgramVersionLine(std::string_view program) {
 }
 
 int ReportArgumentError(std::string_view program, const ArgumentError& error, std::ostream& out) {
-  out << program << ": " << error.what() << "\n"
-      << "Try '" << program << " --help' for more information.\n";
+  // One line, so that a caller reading the first line of stderr has it all.
+  out << program << ": " << error.what() << " (try '" << program << " --help')\n";
   return kBadInputStatus;
 }
 

@@ -169,11 +169,15 @@ TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
     std::string name = c.arguments.join(' ').toStdString();
     EXPECT_EQ(run.exit_code, 2) << name;
     EXPECT_EQ(run.out, "") << name;
-    std::string first = run.err.substr(0, run.err.find('\n'));
-    EXPECT_EQ(first.rfind("halvane-report: ", 0), 0u) << run.err;
-    EXPECT_NE(first.find(c.message), std::string::npos) << run.err;
-    std::string rest = run.err.substr(std::min(run.err.size(), first.size() + 1));
-    EXPECT_EQ(rest, c.usage_hint ? "Try 'halvane-report --help' for more information.\n" : "")
+    // One line, ending in the help hint where the arguments were at fault.
+    ASSERT_FALSE(run.err.empty()) << name;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(run.err.rfind("halvane-report: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    const std::string hint = " (try 'halvane-report --help')\n";
+    EXPECT_EQ(run.err.size() > hint.size() &&
+                  run.err.compare(run.err.size() - hint.size(), hint.size(), hint) == 0,
+              c.usage_hint)
         << run.err;
   }
   close(writer);

@@ -33,8 +33,7 @@ TEST(WindowArguments, ErrorIsOneLineAndTheHelpHint) {
   std::ostringstream out;
   EXPECT_EQ(ReportArgumentError("halvane", ArgumentError("unrecognized option '--x'"), out), 2);
   EXPECT_EQ(out.str(),
-            "halvane: unrecognized option '--x'\n"
-            "Try 'halvane --help' for more information.\n");
+            "halvane: unrecognized option '--x' (try 'halvane --help')\n");
   EXPECT_EQ(ProgramVersionLine("halvane"), "halvane 2 (build 108)\n");
 }
 
@@ -83,8 +82,7 @@ TEST(WindowProgram, AnswersItsCommandLineAndSaysSoWithoutADisplay) {
   EXPECT_EQ(unknown.exit_code, 2);
   EXPECT_EQ(unknown.out, "");
   EXPECT_EQ(unknown.err,
-            "halvane: unrecognized option '--bogus'\n"
-            "Try 'halvane --help' for more information.\n");
+            "halvane: unrecognized option '--bogus' (try 'halvane --help')\n");
 
   ConsoleRun bare = RunWithoutDisplay({});
   EXPECT_EQ(bare.exit_code, 1);
