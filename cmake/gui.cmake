@@ -1,6 +1,8 @@
 # The window library (ui/, components/, page steps), the window program and halvane-report.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Network)
 find_package(JPEG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
@@ -12,7 +14,7 @@ file(GLOB gui_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/resources/*.qrc)
 list(FILTER gui_sources EXCLUDE REGEX "/ui/main\\.cpp$")
 add_library(halvane_gui STATIC ${gui_sources})
-target_link_libraries(halvane_gui PUBLIC halvane_core Qt6::Widgets Qt6::Network JPEG::JPEG)
+target_link_libraries(halvane_gui PUBLIC halvane_core Qt6::Widgets Qt6::Network JPEG::JPEG PkgConfig::XCB)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/ui/main.cpp)
   add_executable(halvane ${CMAKE_SOURCE_DIR}/ui/main.cpp)

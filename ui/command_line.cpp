@@ -65,16 +65,22 @@ DisplayEnvironment DisplayEnvironmentOfThisProcess() {
   return {Environment("QT_QPA_PLATFORM"), Environment("DISPLAY"), Environment("WAYLAND_DISPLAY")};
 }
 
-bool HasDisplay(const DisplayEnvironment& environment) {
+std::string ChosenPlatform(const DisplayEnvironment& environment) {
   if (environment.qt_platform.empty()) {
-    return !environment.x_display.empty() || !environment.wayland_display.empty();
+    if (!environment.x_display.empty()) return "xcb";
+    return environment.wayland_display.empty() ? "" : "wayland";
   }
   // The toolkit tries a list such as "wayland;xcb" in turn.
   std::string_view platforms = environment.qt_platform;
   for (;;) {
     size_t end = platforms.find(';');
-    if (PlatformUsable(platforms.substr(0, end), environment)) return true;
-    if (end == std::string_view::npos) return false;
+    std::string_view entry = platforms.substr(0, end);
+    if (PlatformUsable(entry, environment)) return std::string(entry.substr(0, entry.find(':')));
+    if (end == std::string_view::npos) return "";
     platforms.remove_prefix(end + 1);
   }
+}
+
+bool HasDisplay(const DisplayEnvironment& environment) {
+  return !ChosenPlatform(environment).empty();
 }

@@ -42,6 +42,9 @@ struct DisplayEnvironment {
 
 DisplayEnvironment DisplayEnvironmentOfThisProcess();
 
+// The platform the toolkit would start on ("xcb", "wayland", "offscreen", ...), or "" for none.
+std::string ChosenPlatform(const DisplayEnvironment& environment);
+
 // Whether the toolkit can be expected to find somewhere to show a window, before it is asked:
 // asked without one, it aborts the program.
 bool HasDisplay(const DisplayEnvironment& environment);

@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/x_display_probe.h"
 
 int main(int argc, char** argv) {
   // Read before the toolkit starts: without a display it would abort, and --help must not need one.
@@ -23,9 +24,18 @@ int main(int argc, char** argv) {
     case WindowCommand::kShowWindow:
       break;
   }
-  if (!HasDisplay(DisplayEnvironmentOfThisProcess())) {
+  const DisplayEnvironment environment = DisplayEnvironmentOfThisProcess();
+  if (!HasDisplay(environment)) {
     std::cerr << "halvane: no display to show the window on; halvane-report prints the same as "
                  "text without one\n";
+    return 1;
+  }
+  // With a Wayland display beside it the toolkit may not use X at all, so only an X display that
+  // is the sole choice is asked first.
+  if (ChosenPlatform(environment) == "xcb" && environment.wayland_display.empty() &&
+      !XDisplayAnswers(environment.x_display)) {
+    std::cerr << "halvane: cannot connect to the X display " << environment.x_display
+              << "; halvane-report prints the same as text without one\n";
     return 1;
   }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <algorithm>
 #include <sstream>
 
@@ -40,23 +41,26 @@ TEST(WindowArguments, ErrorIsOneLineAndTheHelpHint) {
 TEST(HasDisplay, FollowsThePlatformTheToolkitWouldChoose) {
   struct Case {
     DisplayEnvironment environment;
-    bool has_display;
+    std::string platform;
   };
   const Case cases[] = {
-      {{"", "", ""}, false},
-      {{"", ":0", ""}, true},
-      {{"", "", "wayland-0"}, true},
-      {{"xcb", "", "wayland-0"}, false},
-      {{"xcb:nograb", ":1", ""}, true},
-      {{"wayland-egl", ":0", ""}, false},
-      {{"wayland;xcb", ":0", ""}, true},
-      {{"wayland;xcb", "", ""}, false},
-      {{"offscreen", "", ""}, true},
-      {{"vnc:size=800x600", "", ""}, true},
-      {{";", "", ""}, false},
+      {{"", "", ""}, ""},
+      {{"", ":0", ""}, "xcb"},
+      {{"", "", "wayland-0"}, "wayland"},
+      {{"xcb", "", "wayland-0"}, ""},
+      {{"xcb:nograb", ":1", ""}, "xcb"},
+      {{"wayland-egl", ":0", ""}, ""},
+      {{"wayland;xcb", ":0", ""}, "xcb"},
+      {{"wayland;xcb", "", ""}, ""},
+      {{"offscreen", "", ""}, "offscreen"},
+      {{"vnc:size=800x600", "", ""}, "vnc"},
+      {{";", "", ""}, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HasDisplay(c.environment), c.has_display)
+    EXPECT_EQ(ChosenPlatform(c.environment), c.platform)
+        << "QT_QPA_PLATFORM=" << c.environment.qt_platform << " DISPLAY=" << c.environment.x_display
+        << " WAYLAND_DISPLAY=" << c.environment.wayland_display;
+    EXPECT_EQ(HasDisplay(c.environment), !c.platform.empty())
         << "QT_QPA_PLATFORM=" << c.environment.qt_platform << " DISPLAY=" << c.environment.x_display
         << " WAYLAND_DISPLAY=" << c.environment.wayland_display;
   }
@@ -90,6 +94,22 @@ TEST(WindowProgram, AnswersItsCommandLineAndSaysSoWithoutADisplay) {
   EXPECT_EQ(bare.err.rfind("halvane: no display", 0), 0u) << bare.err;
   EXPECT_NE(bare.err.find("halvane-report"), std::string::npos) << bare.err;
   EXPECT_EQ(std::count(bare.err.begin(), bare.err.end(), '\n'), 1) << bare.err;
+
+  // An X display named but not there: said so, where the toolkit would abort.
+  QProcess absent;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("QT_QPA_PLATFORM");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("DISPLAY", ":65000");
+  absent.setProcessEnvironment(environment);
+  absent.start(HALVANE_BIN, {});
+  ASSERT_TRUE(absent.waitForFinished(60000));
+  EXPECT_EQ(absent.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(absent.exitCode(), 1);
+  const std::string said = absent.readAllStandardError().toStdString();
+  EXPECT_EQ(said,
+            "halvane: cannot connect to the X display :65000; halvane-report prints the same as "
+            "text without one\n");
 }
 
 #endif
