@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     if (options.version) return PrintAndExit(ProgramVersionLine("halvane-report"), std::cout);
     if (options.cpuid_dump) dump = DumpCpuidSource::FromFile(*options.cpuid_dump);
   } catch (const ArgumentError& error) {
-    return ReportArgumentError("halvane-report", error, std::cerr);
+    // Its callers read one error line.
+    return ReportArgumentError("halvane-report", error, std::cerr, HelpHint::kSameLine);
   } catch (const DumpError& error) {
     return Fail(error.what(), kBadInputStatus);
   }

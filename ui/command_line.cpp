@@ -28,9 +28,14 @@ std::string ProgramVersionLine(std::string_view program) {
          std::to_string(kBuildNumber) + ")\n";
 }
 
-int ReportArgumentError(std::string_view program, const ArgumentError& error, std::ostream& out) {
-  // One line, so that a caller reading the first line of stderr has it all.
-  out << program << ": " << error.what() << " (try '" << program << " --help')\n";
+int ReportArgumentError(std::string_view program, const ArgumentError& error, std::ostream& out,
+                        HelpHint hint) {
+  out << program << ": " << error.what();
+  if (hint == HelpHint::kSameLine) {
+    out << " (try '" << program << " --help')\n";
+  } else {
+    out << "\nTry '" << program << " --help' for more information.\n";
+  }
   return kBadInputStatus;
 }
 

@@ -20,8 +20,15 @@ inline constexpr int kBadInputStatus = 2;
 // "halvane 2 (build 108)" and a line end.
 std::string ProgramVersionLine(std::string_view program);
 
+// How the pointer to --help follows the error.
+enum class HelpHint {
+  kOwnLine,   // "Try 'program --help' for more information." below, as command-line tools do
+  kSameLine,  // appended, for callers that read a single error line
+};
+
 // "program: message" and the pointer to --help, on `out`; returns the exit status.
-int ReportArgumentError(std::string_view program, const ArgumentError& error, std::ostream& out);
+int ReportArgumentError(std::string_view program, const ArgumentError& error, std::ostream& out,
+                        HelpHint hint = HelpHint::kOwnLine);
 
 // Writes the text --help or --version asked for; a failed write is the caller's exit status 1.
 int PrintAndExit(const std::string& text, std::ostream& out);

@@ -30,11 +30,16 @@ TEST(WindowArguments, FirstHelpOrVersionDecidesAndAnythingElseIsRefused) {
   }
 }
 
-TEST(WindowArguments, ErrorIsOneLineAndTheHelpHint) {
+TEST(WindowArguments, ErrorIsTheMessageThenTheHelpHint) {
   std::ostringstream out;
   EXPECT_EQ(ReportArgumentError("halvane", ArgumentError("unrecognized option '--x'"), out), 2);
   EXPECT_EQ(out.str(),
-            "halvane: unrecognized option '--x' (try 'halvane --help')\n");
+            "halvane: unrecognized option '--x'\n"
+            "Try 'halvane --help' for more information.\n");
+  out.str("");
+  EXPECT_EQ(ReportArgumentError("halvane-report", ArgumentError("stray"), out, HelpHint::kSameLine),
+            2);
+  EXPECT_EQ(out.str(), "halvane-report: stray (try 'halvane-report --help')\n");
   EXPECT_EQ(ProgramVersionLine("halvane"), "halvane 2 (build 108)\n");
 }
 
@@ -86,7 +91,8 @@ TEST(WindowProgram, AnswersItsCommandLineAndSaysSoWithoutADisplay) {
   EXPECT_EQ(unknown.exit_code, 2);
   EXPECT_EQ(unknown.out, "");
   EXPECT_EQ(unknown.err,
-            "halvane: unrecognized option '--bogus' (try 'halvane --help')\n");
+            "halvane: unrecognized option '--bogus'\n"
+            "Try 'halvane --help' for more information.\n");
 
   ConsoleRun bare = RunWithoutDisplay({});
   EXPECT_EQ(bare.exit_code, 1);
