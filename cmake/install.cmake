@@ -3,6 +3,10 @@ include(GNUInstallDirs)
 
 set(HALVANE_APP_ID example.halvane.Halvane)
 set(resource_dir ${CMAKE_SOURCE_DIR}/resources)
+# The window names its desktop entry, so that Wayland desktops show its icon and menu name.
+if(TARGET halvane)
+  target_compile_definitions(halvane PRIVATE HALVANE_APP_ID="${HALVANE_APP_ID}")
+endif()
 # Folders the install creates must be world-readable whatever the builder's umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
   QApplication app(toolkit_argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
   // The layout's pixel places were drawn for classic controls: group box
   // titles on the frame line, bevelled panels on the button face.
   QApplication::setStyle(QStringLiteral("Windows"));
