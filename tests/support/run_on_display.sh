@@ -6,8 +6,8 @@
 # system libraries' own leaks are named in lsan_display.supp.
 set -euo pipefail
 here=$(dirname "$0")
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(realpath "$here/lsan_display.supp")"
-fi
+# Set whatever the build, as ctest may be run on a sanitized build by hand; a
+# plain build ignores them.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(realpath "$here/lsan_display.supp")"
 exec bash "$here/../../scripts/with-xvfb" "$@"
