@@ -161,7 +161,9 @@ TEST_F(BoundedFile, ReadsWhatAPipeDeliversBeforeItCloses) {
     }
     close(fd);
   });
-  EXPECT_EQ(ReadBoundedTextFile(fifo, kLimits, "dump"), text);
+  // A deadline far off, so that a busy machine's scheduling cannot cut the delivery short.
+  const TextLimits patient{kLimits.max_bytes, kLimits.max_line_bytes, milliseconds(10'000)};
+  EXPECT_EQ(ReadBoundedTextFile(fifo, patient, "dump"), text);
   writer.join();
 }
 
