@@ -6,13 +6,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$here/checks.sh"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; exit 1; }
@@ -50,5 +44,4 @@ for program in halvane halvane-report; do
   file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "Debian package $(basename "$deb"): control fields, dependencies and contents all good"
+finish "Debian package $(basename "$deb"): control fields, dependencies and contents all good"

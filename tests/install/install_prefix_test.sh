@@ -6,13 +6,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 data=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$here/checks.sh"
 
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log" >&2; exit 1; }
@@ -62,5 +56,4 @@ report=$(cd "$work" && LC_ALL=C QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work
   fail "the installed halvane-report fails"
 grep -q "Porcessor:  Pentium 4a" <<<"$report" || fail "the installed halvane-report does not name the recorded processor"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "installed into a prefix: files, desktop entry, metadata, manual pages and report program all good"
+finish "installed into a prefix: files, desktop entry, metadata, manual pages and report program all good"
