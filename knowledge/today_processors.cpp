@@ -1,0 +1,77 @@
+// The matcher over today's processor tables: first holding row of each table wins.
+#include "knowledge/today_processors.h"
+
+#include <cstdint>
+
+#include "cpu/cpuid.h"
+#include "knowledge/period_reach.h"
+
+namespace {
+
+constexpr const TodayTables* kAllTables[] = {&kIntelToday, &kAmdToday, &kOtherToday};
+
+bool BrandHolds(std::string_view marker, std::string_view brand) {
+  return marker.empty() || brand.find(marker) != std::string_view::npos;
+}
+
+bool RowHolds(const TodayRow& row, std::string_view vendor, const DisplaySignature& s,
+              std::string_view brand) {
+  return row.vendor == vendor && row.family == s.family && s.model >= row.first_model &&
+         s.model <= row.last_model && s.stepping >= row.first_stepping &&
+         s.stepping <= row.last_stepping && BrandHolds(row.brand_marker, brand);
+}
+
+}  // namespace
+
+TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
+                                    std::string_view brand) {
+  const DisplaySignature s = DecodeDisplaySignature(leaf1_eax);
+  TodayProcessor found;
+  const TodayRow* die = nullptr;
+  for (const TodayTables* tables : kAllTables) {
+    for (const TodayRow& row : tables->processors) {
+      if (RowHolds(row, vendor, s, brand)) {
+        die = &row;
+        break;
+      }
+    }
+    if (die) break;
+  }
+  bool line_found = false;
+  bool stepping_found = false;
+  for (const TodayTables* tables : kAllTables) {
+    for (const ProductLineRow& row : tables->product_lines) {
+      if (line_found) break;
+      if (row.vendor == vendor && BrandHolds(row.brand_marker, brand)) {
+        found.product_line = row.product_line;
+        line_found = true;
+      }
+    }
+    for (const SteppingNameRow& row : tables->steppings) {
+      if (stepping_found) break;
+      if (row.vendor == vendor && row.family == s.family && row.model == s.model &&
+          row.stepping == s.stepping) {
+        found.stepping_name = row.name;
+        stepping_found = true;
+      }
+    }
+  }
+  if (!die) return found;
+  found.codename = die->codename;
+  found.technology = die->technology;
+  found.platform = die->platform;
+  found.form_factor = die->form_factor;
+  if (!die->core.empty()) {
+    for (const TodayTables* tables : kAllTables) {
+      for (const CoreDetailRow& row : tables->cores) {
+        if (!found.core && row.core == die->core) found.core = &row;
+      }
+    }
+  }
+  return found;
+}
+
+std::optional<TodayProcessor> FindTodayProcessor() {
+  if (!IsProcessorOfToday()) return std::nullopt;
+  return LookUpTodayProcessor(ReadVendorString(), ExecuteCpuid(1).eax, ReadBrandString());
+}
