@@ -48,8 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     DumpCpuidSource dump = DumpCpuidSource::FromText(input, "fuzz");
     if (dump.Leaves().empty()) __builtin_trap();
-    for (const auto& [leaf, registers] : dump.Leaves()) {
-      if (dump.Execute(leaf, 0) != registers) __builtin_trap();
+    for (const auto& [leaf, lines] : dump.Leaves()) {
+      if (lines.empty()) __builtin_trap();
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (dump.Execute(leaf, static_cast<uint32_t>(i)) != lines[i]) __builtin_trap();
+      }
+      if (dump.Execute(leaf, static_cast<uint32_t>(lines.size())) != CpuidRegisters{}) {
+        __builtin_trap();
+      }
     }
   } catch (const DumpError&) {
   }

@@ -84,7 +84,7 @@ DumpCpuidSource DumpCpuidSource::FromText(std::string_view text, const std::stri
                       ": malformed CPUID line (expected \"CPUID llllllll: "
                       "aaaaaaaa-bbbbbbbb-cccccccc-dddddddd\")");
     }
-    source.leaves_.try_emplace(parsed->leaf, parsed->registers);
+    source.leaves_[parsed->leaf].push_back(parsed->registers);
   }
   if (source.leaves_.empty()) throw DumpError(name + ": no CPUID lines: not a CPUID dump");
   return source;
@@ -100,7 +100,8 @@ DumpCpuidSource DumpCpuidSource::FromFile(const std::string& path) {
   return FromText(text, path);
 }
 
-CpuidRegisters DumpCpuidSource::Execute(uint32_t leaf, uint32_t /*subleaf*/) {
+CpuidRegisters DumpCpuidSource::Execute(uint32_t leaf, uint32_t subleaf) {
   auto found = leaves_.find(leaf);
-  return found == leaves_.end() ? CpuidRegisters{} : found->second;
+  if (found == leaves_.end() || subleaf >= found->second.size()) return {};
+  return found->second[subleaf];
 }

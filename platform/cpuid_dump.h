@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bounded_file.h"
 #include "platform/cpuid_source.h"
@@ -28,14 +29,16 @@ class DumpCpuidSource final : public CpuidSource {
   static DumpCpuidSource FromText(std::string_view text, const std::string& name);
   static DumpCpuidSource FromFile(const std::string& path);
 
-  // Leaves absent from the dump answer zeros; a leaf recorded several times
-  // (sub-leaves) answers with its first line whatever the sub-leaf.
+  // Leaves absent from the dump answer zeros. A leaf recorded several times holds its
+  // sub-leaves in order: the n-th line answers sub-leaf n - 1, and a sub-leaf past the
+  // last line answers zeros, as the processor does past a leaf's last sub-leaf.
   CpuidRegisters Execute(uint32_t leaf, uint32_t subleaf) override;
   // A dump stands for a processor that has CPUID.
   bool IdFlagToggles() override { return true; }
 
-  const std::map<uint32_t, CpuidRegisters>& Leaves() const { return leaves_; }
+  // Every recorded line of each leaf, in the dump's order.
+  const std::map<uint32_t, std::vector<CpuidRegisters>>& Leaves() const { return leaves_; }
 
  private:
-  std::map<uint32_t, CpuidRegisters> leaves_;
+  std::map<uint32_t, std::vector<CpuidRegisters>> leaves_;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(CpuidDump, AnswersFirstLineOfFirstCpuAndZerosElsewhere) {
+TEST(CpuidDump, AnswersSubLeavesInOrderFromTheFirstCpuAndZerosElsewhere) {
   auto dump = DumpCpuidSource::FromText(
       "------[ Logical CPU #0 ]------\r\n"
       "CPUID 00000000: 00000004-756e6547-6C65746E-49656E69\r\n"
@@ -21,7 +21,9 @@ TEST(CpuidDump, AnswersFirstLineOfFirstCpuAndZerosElsewhere) {
       "CPUID 00000001: 11111111-11111111-11111111-11111111\n",
       "mem");
   EXPECT_EQ(dump.Execute(0, 0), (CpuidRegisters{4, 0x756E6547, 0x6C65746E, 0x49656E69}));
-  EXPECT_EQ(dump.Execute(4, 1), (CpuidRegisters{1, 2, 3, 4}));
+  EXPECT_EQ(dump.Execute(4, 0), (CpuidRegisters{1, 2, 3, 4}));
+  EXPECT_EQ(dump.Execute(4, 1), (CpuidRegisters{0xA, 0xB, 0xC, 0xD}));
+  EXPECT_EQ(dump.Execute(4, 2), CpuidRegisters{});
   EXPECT_EQ(dump.Execute(1, 0), CpuidRegisters{});
   EXPECT_TRUE(dump.IdFlagToggles());
 }
