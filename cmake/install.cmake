@@ -14,6 +14,11 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 foreach(program halvane halvane-report)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # The compiler's version stamps (.comment) serve no one at run time; Debian's own
+    # packaging removes them too.
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+                    COMMAND_ERROR_IS_FATAL ANY)")
   endif()
 endforeach()
 install(FILES ${resource_dir}/${HALVANE_APP_ID}.desktop
@@ -35,6 +40,21 @@ foreach(page halvane halvane-report)
 endforeach()
 add_custom_target(halvane_man_pages ALL DEPENDS ${man_pages})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Licence and history where Debian looks for them, under the package's own name. The
+# changelog's newest entry must be this version: a release bumps both together.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/halvane)
+file(STRINGS ${resource_dir}/debian/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^halvane \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "resources/debian/changelog begins \"${changelog_head}\", "
+                      "not an entry for version ${PROJECT_VERSION}")
+endif()
+set(changelog ${CMAKE_BINARY_DIR}/doc/changelog)
+configure_file(${resource_dir}/debian/changelog ${changelog} COPYONLY)
+add_custom_command(OUTPUT ${changelog}.gz COMMAND gzip -9 -n -k -f ${changelog}
+                   DEPENDS ${changelog} VERBATIM)
+add_custom_target(halvane_changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${resource_dir}/debian/copyright ${changelog}.gz DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME halvane)

@@ -44,4 +44,29 @@ for program in halvane halvane-report; do
   file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 
-finish "Debian package $(basename "$deb"): control fields, dependencies and contents all good"
+# As Debian's archive would judge the package: no error and no warning.
+if ! lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$work/lintian.log" 2>&1 ||
+   grep -q '^[EW]: ' "$work/lintian.log"; then
+  fail "lintian finds errors or warnings:"
+  cat "$work/lintian.log" >&2
+fi
+# Both programs built with stack protector, fortified functions, read-only relocations bound
+# at start and position independence. Control-flow protection is judged on our own objects:
+# the linker marks a program only when every input is marked, and Debian 12's C library start
+# files (crt1.o, crti.o) are built without it, so no program linked there carries the mark.
+if ! hardening-check --nocfprotection "$work/root/usr/bin/halvane" \
+     "$work/root/usr/bin/halvane-report" >"$work/hardening.log" 2>&1; then
+  fail "hardening-check:"
+  cat "$work/hardening.log" >&2
+fi
+objects=0
+for target in halvane_core halvane_gui halvane_report halvane halvane-report; do
+  while IFS= read -r -d '' object; do
+    objects=$((objects + 1))
+    readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK' ||
+      fail "${object#"$build"/} is built without control-flow protection"
+  done < <(find "$build/CMakeFiles/$target.dir" -name '*.o' -print0)
+done
+[ "$objects" -gt 0 ] || fail "no object files of the programs found in $build"
+
+finish "Debian package $(basename "$deb"): control fields, dependencies, contents, lintian and hardening all good"
