@@ -1,4 +1,7 @@
-# Install checks: a prefix install and the Debian package, both from the build tree.
+# Install checks: a prefix install and the Debian package, both from the build tree, and the
+# package lists the scripts install from.
+add_test(NAME install.install_deps
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_deps_test.sh ${CMAKE_SOURCE_DIR})
 if(TARGET halvane AND TARGET halvane-report)
   add_test(NAME install.prefix
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_prefix_test.sh ${CMAKE_BINARY_DIR}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The package lists of scripts/install-deps: running Halvane needs a strict subset of what
+# testing it needs, and every package named is one Debian has.
+#   install_deps_test.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/checks.sh"
+
+deps=$source_dir/scripts/install-deps
+bash "$deps" --list run | sort >"$work/run"
+bash "$deps" --list test | sort >"$work/test"
+[ -s "$work/run" ] || fail "the run list is empty"
+[ "$(sort -u "$work/run" | wc -l)" -eq "$(wc -l <"$work/run")" ] || fail "the run list names a package twice"
+[ "$(sort -u "$work/test" | wc -l)" -eq "$(wc -l <"$work/test")" ] || fail "the test list names a package twice"
+extra=$(comm -23 "$work/run" "$work/test")
+[ -z "$extra" ] || fail "run needs packages the test list lacks: $extra"
+cmp -s "$work/run" "$work/test" && fail "the run list is the whole test list"
+
+# A first run builds and runs the programs only: nothing that serves the tests alone.
+for package in libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick msmtp-mta clang lintian devscripts; do
+  grep -qx "$package" "$work/run" && fail "the run list installs $package, which only the tests use"
+done
+
+for package in $(cat "$work/test"); do
+  apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || fail "Debian has no package $package"
+done
+
+bash "$deps" --list other >/dev/null 2>&1 && fail "an unknown purpose is accepted"
+bash "$deps" nonsense >/dev/null 2>&1 && fail "an unknown purpose is installed for"
+
+finish "install-deps: the run list is a strict subset of the test list, all $(wc -l <"$work/test") packages exist"
