@@ -68,12 +68,14 @@ std::string ControlObject(const ControlFacts& control) {
 
 }  // namespace
 
-std::string JsonReport(int build, const std::vector<ControlFacts>& controls) {
+std::string JsonReport(int build, const std::vector<ControlFacts>& controls,
+                       const std::string& facts_member) {
   std::string json = "{\n  \"build\": " + std::to_string(build) + ",\n  \"controls\": {";
   for (size_t i = 0; i < controls.size(); ++i) {
     json += i > 0 ? ",\n    " : "\n    ";
     json += JsonString(controls[i].name) + ": " + ControlObject(controls[i]);
   }
-  json += controls.empty() ? "}\n}\n" : "\n  }\n}\n";
-  return json;
+  json += controls.empty() ? "}" : "\n  }";
+  if (!facts_member.empty()) json += ",\n" + facts_member;
+  return json + "\n}\n";
 }

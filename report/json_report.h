@@ -15,5 +15,7 @@ std::string JsonString(std::string_view utf8);
 // "#RRGGBB".
 std::string ColorText(uint32_t rgb);
 
-// {"build": N, "controls": {...}}, one control a line, in the given order.
-std::string JsonReport(int build, const std::vector<ControlFacts>& controls);
+// {"build": N, "controls": {...}}, one control a line, in the given order, then the
+// facts member as given (FactsJson), if any.
+std::string JsonReport(int build, const std::vector<ControlFacts>& controls,
+                       const std::string& facts_member = {});

@@ -18,6 +18,7 @@
 #include "platform/time_source.h"
 #include "report/arguments.h"
 #include "report/control_facts.h"
+#include "report/facts.h"
 #include "report/json_report.h"
 #include "report/text_report.h"
 #include "ui/form1.h"
@@ -77,8 +78,10 @@ int main(int argc, char** argv) {
     TForm1 form;
     form.FormActivate();
     std::vector<ControlFacts> controls = CollectControls(form);
-    std::string report =
-        options.json ? JsonReport(form.BuildNumber, controls) : TextReport(controls);
+    ReportFacts facts = CollectFacts(form, !dump);
+    std::string report = options.json
+                             ? JsonReport(form.BuildNumber, controls, FactsJson(facts))
+                             : TextReport(controls) + "\n" + FeaturesSection(facts.features);
     std::cout << report << std::flush;
     return std::cout ? 0 : Fail("cannot write the report", 1);
   } catch (const std::exception& error) {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -65,12 +66,22 @@ std::string MaskMachineFacts(std::string json) {
   return json;
 }
 
+// The controls part stands as it always has, byte for byte; the facts follow it.
+std::string WithoutFacts(const std::string& json) {
+  size_t facts = json.find("\n  },\n  \"facts\": {\n");
+  return facts == std::string::npos ? json : json.substr(0, facts) + "\n  }\n}\n";
+}
+
 TEST(ReportProgram, JsonOfARecordedPentium4MatchesTheExpectedDocument) {
   QString day_before = QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat);
   ReportRun run = RunReport(RecordedP4({"--json"}));
   QString day_after = QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat);
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).isNull());
+  QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out));
+  ASSERT_TRUE(document.isObject());
+  QJsonObject processor = document.object()["facts"].toObject()["processor"].toObject();
+  EXPECT_EQ(processor["codename"].toString(), "Northwood");
+  EXPECT_EQ(processor["name"].toString(), "Pentium 4a");
 
   std::string date = Caption(run.out, "Label185");
   EXPECT_TRUE(date == day_before.toStdString() || date == day_after.toStdString()) << date;
@@ -84,7 +95,7 @@ TEST(ReportProgram, JsonOfARecordedPentium4MatchesTheExpectedDocument) {
             Latin1ToUtf8(OperatingSystemLineText(FromSystemText(ReadOsReleaseValue("PRETTY_NAME")),
                                                  kernel->release)));
 
-  EXPECT_EQ(MaskMachineFacts(run.out),
+  EXPECT_EQ(MaskMachineFacts(WithoutFacts(run.out)),
             ReadFile(TestDataPath("../report/expected/pentium-4-1.60-northwood.json")));
 }
 
@@ -94,7 +105,8 @@ TEST(ReportProgram, TextPairsCaptionsWithValuesInUtf8) {
   for (const char* row : {"Summary\n  Instruction set:  X86-(IA32)\n", "  Porcessor:  Pentium 4a\n",
                           "  Tech:  0.13\xC2\xB5\n", "  L1 code cache:  12 K\xC2\xB5OP\n",
                           "  Sysclock:  106.25 Mhz\n", "  SSE3 (disabled)\n",
-                          "\nProcessor detail\n  Generic Detail:  "}) {
+                          "\nProcessor detail\n  Generic Detail:  ",
+                          "\n\nFeatures\n  fpu vme de pse tsc msr pae mce cx8 apic sep mtrr pge mca cmov pat pse36"}) {
     EXPECT_NE(run.out.find(row), std::string::npos) << row;
   }
 }

@@ -1,0 +1,51 @@
+// What the report's facts read straight from CPUID: feature names, caches, TLBs and topology.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Each reader asks the current CPUID source afresh and needs no activation before it.
+
+// The names of every flag of the feature table that the processor sets, in table order.
+std::vector<std::string_view> ReadFeatureNames();
+
+enum class CacheKind { Data, Instruction, Unified, Trace };
+std::string_view CacheKindName(CacheKind kind);  // "data", "instruction", "unified", "trace"
+
+struct CacheFact {
+  int level = 0;
+  CacheKind kind = CacheKind::Unified;
+  std::optional<int> size_kb;     // a trace cache counts thousands of micro-ops instead
+  std::optional<int> size_kuops;  // trace caches only
+  std::optional<int> ways;        // a fully associative cache has as many ways as lines
+  std::optional<int> line_size;   // bytes
+  bool fully_associative = false;
+  bool operator==(const CacheFact&) const = default;
+};
+
+struct TlbFact {
+  int level = 0;
+  CacheKind kind = CacheKind::Data;
+  std::vector<std::string_view> page_sizes;  // "4K", "2M", "4M", "1G"
+  int entries = 0;
+  std::optional<int> ways;  // as many as entries when fully associative
+  bool fully_associative = false;
+  bool operator==(const TlbFact&) const = default;
+};
+
+// Leaf 4 (or AMD's 8000001Dh) where the processor has it; otherwise AMD's 80000005h/80000006h,
+// or for Intel the leaf-2 descriptors the descriptor table knows. Empty when none applies.
+std::vector<CacheFact> ReadCaches();
+// AMD's 80000005h/80000006h, or Intel's leaf-2 descriptors the table knows.
+std::vector<TlbFact> ReadTlbs();
+
+// Per package, from leaf 1Fh or 0Bh, else AMD's 80000008h, else leaf 1 and leaf 4. Cores stay
+// unknown on a hybrid part (its core level counts threads of cores of two kinds) and on a
+// processor with Hyper-Threading whose cores no leaf counts.
+struct Topology {
+  std::optional<int> cores;
+  std::optional<int> threads;
+  bool operator==(const Topology&) const = default;
+};
+Topology ReadTopology();

@@ -1,0 +1,230 @@
+// Gathering the report's named facts and writing them as JSON and as the text's features section.
+#include "report/facts.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "clock/rated_speed_table.h"
+#include "cpu/cpuid_state.h"
+#include "knowledge/period_reach.h"
+#include "platform/cpuid_source.h"
+#include "platform/system_facts.h"
+#include "report/json_report.h"
+#include "ui/controls.h"
+
+namespace {
+
+constexpr uint64_t kBytesPerMb = 1024 * 1024;
+// The text section's rows stay within a terminal's 80 columns.
+constexpr size_t kFeatureRowWidth = 78;
+
+// A caption without the blanks and NULs a brand string is padded with.
+std::string Trimmed(std::string text) {
+  text.resize(std::min(text.size(), text.find('\0')));
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The window's "??" is its word for a processor its tables do not know: a script reads null.
+constexpr std::string_view kUnknown = "??";
+
+std::string Shown(QWidget& form, std::string_view control) {
+  std::string text = Trimmed(Caption(form, control));
+  return text == kUnknown ? std::string() : text;
+}
+
+// Leaf 16h: base (rated) and bus frequencies in MHz, 0 where the processor does not say.
+void FrequencyLeaf(ReportFacts& facts) {
+  CpuidSource& cpuid = CurrentCpuidSource();
+  if (cpuid.Execute(0, 0).eax < 0x16) return;
+  CpuidRegisters r = cpuid.Execute(0x16, 0);
+  uint32_t base = r.eax & 0xFFFF;
+  uint32_t bus = r.ecx & 0xFFFF;
+  if (base != 0) facts.rated_mhz = base;
+  if (bus != 0) facts.bus_mhz = bus;
+  if (base != 0 && bus != 0) facts.multiplier = static_cast<double>(base) / bus;
+}
+
+void ClockFacts(ReportFacts& facts) {
+  facts.measured_mhz = CpuidState.ClockMHz;
+  // The rated-speed table's row, when the clock step found one, gives what the window shows.
+  if (const RatedSpeedRow* row = FindRatedSpeed(CpuidState.RatedSpeedText);
+      row != nullptr && CpuidState.SysClockMHz != 0) {
+    facts.rated_mhz = row->rated_mhz;
+    facts.bus_mhz = CpuidState.SysClockMHz;
+    facts.multiplier = row->multiplier;
+    return;
+  }
+  FrequencyLeaf(facts);
+}
+
+// --- JSON values ---
+
+std::string Text(const std::string& latin1) {
+  return latin1.empty() ? "null" : JsonString(Latin1ToUtf8(latin1));
+}
+
+std::string Number(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[32];
+  // Two decimals at most, a point whatever the locale.
+  double rounded = std::round(value * 100) / 100;
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  return error == std::errc() ? std::string(buffer, end) : "null";
+}
+
+template <typename T>
+std::string Optional(const std::optional<T>& value) {
+  if (!value) return "null";
+  if constexpr (std::is_floating_point_v<T>) {
+    return Number(*value);
+  } else {
+    return std::to_string(*value);
+  }
+}
+
+const char* Bool(bool value) {
+  return value ? "true" : "false";
+}
+
+// {"a": 1, "b": 2} from members already written as JSON.
+std::string Object(const std::vector<std::pair<std::string_view, std::string>>& members) {
+  std::string object = "{";
+  for (const auto& [name, value] : members) {
+    if (object.size() > 1) object += ", ";
+    object += JsonString(name) + ": " + value;
+  }
+  return object + "}";
+}
+
+// An array of objects, one a line at the given indent.
+std::string Rows(const std::vector<std::string>& rows, const std::string& indent) {
+  if (rows.empty()) return "[]";
+  std::string array = "[";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    array += (i > 0 ? ",\n" : "\n") + indent + "  " + rows[i];
+  }
+  return array + "\n" + indent + "]";
+}
+
+std::string Names(const std::vector<std::string_view>& names) {
+  std::string array = "[";
+  for (size_t i = 0; i < names.size(); ++i) {
+    array += (i > 0 ? ", " : "") + JsonString(names[i]);
+  }
+  return array + "]";
+}
+
+std::string CacheJson(const CacheFact& cache) {
+  std::vector<std::pair<std::string_view, std::string>> members = {
+      {"level", std::to_string(cache.level)},
+      {"type", JsonString(CacheKindName(cache.kind))},
+      {"size_kb", Optional(cache.size_kb)}};
+  if (cache.kind == CacheKind::Trace) members.emplace_back("size_kuops", Optional(cache.size_kuops));
+  members.emplace_back("ways", Optional(cache.ways));
+  members.emplace_back("fully_associative", Bool(cache.fully_associative));
+  members.emplace_back("line_size", Optional(cache.line_size));
+  return Object(members);
+}
+
+std::string TlbJson(const TlbFact& tlb) {
+  return Object({{"level", std::to_string(tlb.level)},
+                 {"type", JsonString(CacheKindName(tlb.kind))},
+                 {"page_sizes", Names(tlb.page_sizes)},
+                 {"entries", std::to_string(tlb.entries)},
+                 {"ways", Optional(tlb.ways)},
+                 {"fully_associative", Bool(tlb.fully_associative)}});
+}
+
+}  // namespace
+
+ReportFacts CollectFacts(QWidget& form, bool this_machine) {
+  ReportFacts facts;
+  facts.vendor = Shown(form, "Panel3");
+  facts.name = Shown(form, "Panel4");
+  facts.codename = Shown(form, "Panel5");
+  facts.platform = Shown(form, "Panel6");
+  facts.package = Shown(form, "Panel7");
+  facts.technology = Shown(form, "Panel8");
+  facts.brand = Shown(form, "Panel16");
+
+  const uint32_t leaf1_eax = CurrentCpuidSource().Execute(0, 0).eax >= 1
+                                 ? CurrentCpuidSource().Execute(1, 0).eax
+                                 : 0;
+  DisplaySignature signature = DecodeDisplaySignature(leaf1_eax);
+  facts.family = signature.base_family;
+  facts.model = static_cast<int>((leaf1_eax >> 4) & 0xF);
+  facts.stepping = signature.stepping;
+  facts.display_family = signature.family;
+  facts.display_model = signature.model;
+  facts.topology = ReadTopology();
+  if (this_machine) facts.online_processors = ProcessorCount();
+
+  ClockFacts(facts);
+  facts.caches = ReadCaches();
+  facts.tlbs = ReadTlbs();
+  facts.features = ReadFeatureNames();
+
+  MemoryFigures memory = ReadMemoryFigures();
+  facts.total_memory_mb = memory.total_bytes / kBytesPerMb;
+  facts.free_memory_mb = memory.available_bytes / kBytesPerMb;
+  facts.operating_system = Shown(form, "Label192");
+  return facts;
+}
+
+std::string FactsJson(const ReportFacts& facts) {
+  const std::string indent = "    ";
+  std::string processor = Object({
+      {"vendor", Text(facts.vendor)},
+      {"name", Text(facts.name)},
+      {"codename", Text(facts.codename)},
+      {"brand", Text(facts.brand)},
+      {"family", std::to_string(facts.family)},
+      {"model", std::to_string(facts.model)},
+      {"stepping", std::to_string(facts.stepping)},
+      {"display_family", std::to_string(facts.display_family)},
+      {"display_model", std::to_string(facts.display_model)},
+      {"technology", Text(facts.technology)},
+      {"platform", Text(facts.platform)},
+      {"package", Text(facts.package)},
+      {"cores_per_package", Optional(facts.topology.cores)},
+      {"threads_per_package", Optional(facts.topology.threads)},
+      {"online_processors", Optional(facts.online_processors)},
+  });
+  std::string clock = Object({{"measured_mhz", Number(facts.measured_mhz)},
+                              {"rated_mhz", Optional(facts.rated_mhz)},
+                              {"bus_mhz", Optional(facts.bus_mhz)},
+                              {"multiplier", Optional(facts.multiplier)}});
+  std::vector<std::string> caches;
+  for (const CacheFact& cache : facts.caches) caches.push_back(CacheJson(cache));
+  std::vector<std::string> tlbs;
+  for (const TlbFact& tlb : facts.tlbs) tlbs.push_back(TlbJson(tlb));
+  std::string memory = Object({{"total_mb", std::to_string(facts.total_memory_mb)},
+                               {"free_mb", std::to_string(facts.free_memory_mb)}});
+  std::string system = Object({{"operating_system", Text(facts.operating_system)}});
+
+  return "  \"facts\": {\n" +                                          //
+         indent + "\"processor\": " + processor + ",\n" +               //
+         indent + "\"clock\": " + clock + ",\n" +                       //
+         indent + "\"caches\": " + Rows(caches, indent) + ",\n" +       //
+         indent + "\"tlbs\": " + Rows(tlbs, indent) + ",\n" +           //
+         indent + "\"features\": " + Names(facts.features) + ",\n" +    //
+         indent + "\"memory\": " + memory + ",\n" +                     //
+         indent + "\"system\": " + system + "\n" +                      //
+         "  }";
+}
+
+std::string FeaturesSection(const std::vector<std::string_view>& features) {
+  std::string section = "Features\n";
+  std::string row;
+  for (std::string_view name : features) {
+    if (!row.empty() && 2 + row.size() + 1 + name.size() > kFeatureRowWidth) {
+      section += "  " + row + "\n";
+      row.clear();
+    }
+    row += (row.empty() ? "" : " ") + std::string(name);
+  }
+  if (!row.empty()) section += "  " + row + "\n";
+  return section;
+}

@@ -1,0 +1,41 @@
+// The report's named facts: what the window found, as fields a script can read by name.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/cpuid_facts.h"
+
+struct ReportFacts {
+  // Texts are Latin-1 as the window shows them; empty where the window shows nothing.
+  std::string vendor, name, codename, brand, technology, platform, package;
+  int family = 0, model = 0, stepping = 0;  // leaf 1's own fields
+  int display_family = 0, display_model = 0;
+  Topology topology;
+  std::optional<uint64_t> online_processors;  // the system's count, only for this machine
+
+  double measured_mhz = 0;
+  std::optional<double> rated_mhz, bus_mhz, multiplier;
+
+  std::vector<CacheFact> caches;
+  std::vector<TlbFact> tlbs;
+  std::vector<std::string_view> features;
+
+  uint64_t total_memory_mb = 0, free_memory_mb = 0;
+  std::string operating_system;
+};
+
+// After an activation of `form`: its captions for the names the tables give, CPUID for the
+// rest. `this_machine` is false when CPUID answers from a recorded dump.
+ReportFacts CollectFacts(QWidget& form, bool this_machine);
+
+// The "facts" member of the JSON document, indented to stand inside it, without a newline
+// at either end: "  \"facts\": {...}".
+std::string FactsJson(const ReportFacts& facts);
+
+// The text report's features section: a heading and the names, wrapped under it.
+std::string FeaturesSection(const std::vector<std::string_view>& features);

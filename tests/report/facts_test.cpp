@@ -1,0 +1,183 @@
+// The report's named facts on whole recorded processors, against values worked out by hand
+// from each dump's registers, and the JSON and text they are written as.
+#include "report/facts.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <set>
+
+#include "cpu/cpuid_state.h"
+#include "ui/activation.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+struct ExpectedCache {
+  int level;
+  CacheKind kind;
+  int size_kb;
+  int ways;
+  int line_size;
+};
+
+struct FactsCase {
+  const char* dump;
+  const char* vendor;
+  int family, model, stepping, display_family, display_model;
+  std::optional<int> cores, threads;
+  std::vector<ExpectedCache> caches;  // every cache, in order
+  std::set<std::string_view> present;
+  std::set<std::string_view> absent;
+};
+
+// Values from each dump's registers: leaf 1 EAX for the signature; caches from leaf 4 (Intel),
+// 8000001Dh (Zen) or 80000005h/80000006h (K8) or the leaf-2 descriptors (Pentium III);
+// threads and cores from leaf 0Bh/1Fh, 80000008h, or leaf 1 EBX and the HTT flag.
+using K = CacheKind;
+// clang-format off
+const FactsCase kCases[] = {
+    {"intel/pentium-iii-coppermine-68a.txt", "GenuineIntel", 6, 8, 10, 6, 8, 1, 1,
+     {{1, K::Data, 16, 4, 32}, {1, K::Instruction, 16, 4, 32}, {2, K::Unified, 256, 8, 32}},
+     {"fpu", "mmx", "sse", "cmov", "pse36"}, {"sse2", "pni", "lm", "ht"}},
+    {"amd/athlon-64-3000.txt", "AuthenticAMD", 15, 12, 2, 15, 44, 1, 1,
+     {{1, K::Data, 64, 2, 64}, {1, K::Instruction, 64, 2, 64}, {2, K::Unified, 512, 16, 64}},
+     {"sse2", "pni", "lm", "nx", "3dnow", "3dnowext", "mmxext"}, {"ssse3", "avx", "ht"}},
+    {"amd/athlon-64-x2-3800.txt", "AuthenticAMD", 15, 11, 1, 15, 43, 2, 2,
+     {{1, K::Data, 64, 2, 64}, {1, K::Instruction, 64, 2, 64}, {2, K::Unified, 512, 16, 64}},
+     {"ht", "cmp_legacy", "lm"}, {"sse4_1", "avx"}},
+    {"intel-modern/core-i7-2600-sandy-bridge.txt", "GenuineIntel", 6, 10, 7, 6, 42, 4, 8,
+     {{1, K::Data, 32, 8, 64}, {1, K::Instruction, 32, 8, 64}, {2, K::Unified, 256, 8, 64},
+      {3, K::Unified, 8192, 16, 64}},
+     {"sse4_2", "avx", "aes", "pclmulqdq", "popcnt", "lm"}, {"avx2", "fma", "bmi1", "xsaveopt", "3dnow"}},
+    {"intel-modern/core-i7-4770-haswell.txt", "GenuineIntel", 6, 12, 3, 6, 60, 4, 8,
+     {{1, K::Data, 32, 8, 64}, {1, K::Instruction, 32, 8, 64}, {2, K::Unified, 256, 8, 64},
+      {3, K::Unified, 8192, 16, 64}},
+     {"avx2", "fma", "bmi1", "bmi2", "movbe", "xsaveopt", "erms"}, {"avx512f", "sha_ni", "adx"}},
+    {"intel-modern/core-i9-12900k-alder-lake.txt", "GenuineIntel", 6, 7, 2, 6, 151, std::nullopt, 24,
+     {{1, K::Data, 48, 12, 64}, {1, K::Instruction, 32, 8, 64}, {2, K::Unified, 1280, 10, 64},
+      {3, K::Unified, 30720, 12, 64}},
+     {"avx2", "sha_ni", "avx_vnni", "hybrid_cpu", "serialize", "movdiri"}, {"avx512f", "3dnow"}},
+    {"amd-modern/ryzen-7-5800x-vermeer.txt", "AuthenticAMD", 15, 1, 2, 25, 33, 8, 16,
+     {{1, K::Data, 32, 8, 64}, {1, K::Instruction, 32, 8, 64}, {2, K::Unified, 512, 8, 64},
+      {3, K::Unified, 32768, 16, 64}},
+     {"avx2", "sha_ni", "vaes", "topoext", "xsaves", "sse4a"}, {"avx512f", "3dnow", "avx_vnni"}},
+};
+// clang-format on
+
+class FactsTest : public WindowTest, public ::testing::WithParamInterface<FactsCase> {
+ protected:
+  ReportFacts Collect(const std::string& dump) {
+    Open(dump);
+    RunActivationSequence(form());
+    return CollectFacts(form(), false);
+  }
+};
+
+TEST_P(FactsTest, MatchTheDumpsRegisters) {
+  const FactsCase& c = GetParam();
+  ReportFacts facts = Collect(c.dump);
+  EXPECT_EQ(facts.vendor, c.vendor);
+  EXPECT_EQ(facts.family, c.family);
+  EXPECT_EQ(facts.model, c.model);
+  EXPECT_EQ(facts.stepping, c.stepping);
+  EXPECT_EQ(facts.display_family, c.display_family);
+  EXPECT_EQ(facts.display_model, c.display_model);
+  EXPECT_EQ(facts.topology.cores, c.cores);
+  EXPECT_EQ(facts.topology.threads, c.threads);
+  // A recorded processor is not this machine: the system's count would mislead.
+  EXPECT_FALSE(facts.online_processors);
+
+  ASSERT_EQ(facts.caches.size(), c.caches.size());
+  for (size_t i = 0; i < c.caches.size(); ++i) {
+    const CacheFact& got = facts.caches[i];
+    const ExpectedCache& want = c.caches[i];
+    EXPECT_EQ(got.level, want.level) << i;
+    EXPECT_EQ(got.kind, want.kind) << i;
+    EXPECT_EQ(got.size_kb, want.size_kb) << i;
+    EXPECT_EQ(got.ways, want.ways) << i;
+    EXPECT_EQ(got.line_size, want.line_size) << i;
+    EXPECT_FALSE(got.fully_associative) << i;
+  }
+
+  std::set<std::string_view> features(facts.features.begin(), facts.features.end());
+  EXPECT_EQ(features.size(), facts.features.size()) << "a name listed twice";
+  for (std::string_view name : c.present) EXPECT_TRUE(features.count(name)) << name;
+  for (std::string_view name : c.absent) EXPECT_FALSE(features.count(name)) << name;
+}
+
+// The named texts are what the window shows, so they follow its tables.
+TEST_P(FactsTest, NamesAreTheWindowsCaptions) {
+  ReportFacts facts = Collect(GetParam().dump);
+  for (auto [field, panel] : {std::pair{&facts.name, "Panel4"}, {&facts.codename, "Panel5"},
+                              {&facts.technology, "Panel8"}, {&facts.package, "Panel7"}}) {
+    std::string shown = Text(panel);
+    EXPECT_EQ(*field, shown == "??" ? "" : shown) << panel;
+  }
+  // The brand string's padding is the window's layout, not part of the name.
+  EXPECT_EQ(facts.brand.find('\0'), std::string::npos);
+  EXPECT_TRUE(facts.brand.empty() || (facts.brand.front() != ' ' && facts.brand.back() != ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dumps, FactsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FactsCase>& info) {
+                           std::string name = info.param.dump;
+                           std::replace_if(name.begin(), name.end(),
+                                           [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return name;
+                         });
+
+class FactsDocumentTest : public WindowTest {};
+
+// A Pentium 4a's rated speed comes from the window's rated-speed table: 1.60 GHz is 16 x 100.
+TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {
+  Open("intel/pentium-4-1.60-northwood.txt", 1700);
+  RunActivationSequence(form());
+  ReportFacts facts = CollectFacts(form(), true);
+  EXPECT_DOUBLE_EQ(facts.measured_mhz, 1700);
+  EXPECT_EQ(facts.rated_mhz, 1600);
+  EXPECT_EQ(facts.multiplier, 16);
+  EXPECT_DOUBLE_EQ(facts.bus_mhz.value_or(0), 1700.0 / 16);
+  EXPECT_TRUE(facts.online_processors);
+
+  QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray::fromStdString("{\n" + FactsJson(facts) + "\n}"));
+  ASSERT_TRUE(document.isObject());
+  QJsonObject json = document.object()["facts"].toObject();
+  QJsonObject processor = json["processor"].toObject();
+  EXPECT_EQ(processor["name"].toString(), "Pentium 4a");
+  EXPECT_EQ(processor["codename"].toString().toStdString(), Text("Panel5"));
+  EXPECT_EQ(processor["technology"].toString(), QString::fromUtf8("0.13\xC2\xB5"));
+  EXPECT_EQ(processor["display_family"].toInt(), 15);
+  EXPECT_TRUE(processor["online_processors"].isDouble());
+  EXPECT_EQ(json["clock"].toObject()["rated_mhz"].toInt(), 1600);
+  EXPECT_EQ(json["clock"].toObject()["bus_mhz"].toDouble(), 106.25);
+  // The Pentium 4's trace cache counts micro-ops, not bytes.
+  QJsonArray caches = json["caches"].toArray();
+  auto trace = std::find_if(caches.begin(), caches.end(),
+                            [](const QJsonValue& c) { return c.toObject()["type"] == "trace"; });
+  ASSERT_NE(trace, caches.end());
+  EXPECT_TRUE(trace->toObject()["size_kb"].isNull());
+  EXPECT_EQ(trace->toObject()["size_kuops"].toInt(), 12);
+  EXPECT_TRUE(json["features"].toArray().contains(QString("sse2")));
+  EXPECT_GT(json["memory"].toObject()["total_mb"].toInt(), 0);
+  EXPECT_FALSE(json["system"].toObject()["operating_system"].toString().isEmpty());
+}
+
+TEST(FeaturesSection, WrapsNamesUnderItsHeading) {
+  std::vector<std::string_view> names(30, "avx512_vpopcntdq");
+  std::string section = FeaturesSection(names);
+  EXPECT_TRUE(section.starts_with("Features\n  avx512_vpopcntdq avx512_vpopcntdq"));
+  size_t rows = 0;
+  for (size_t at = 0, end; (end = section.find('\n', at)) != std::string::npos; at = end + 1) {
+    EXPECT_LE(end - at, 78u);
+    ++rows;
+  }
+  EXPECT_EQ(rows, 1 + 30 / 4 + 1);  // four 16-letter names to a row
+  EXPECT_EQ(FeaturesSection({}), "Features\n");
+}
+
+}  // namespace
