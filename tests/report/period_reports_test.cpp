@@ -75,6 +75,22 @@ std::string MaskJson(const std::string& json) {
   return masked.toStdString();
 }
 
+// The controls, byte for byte as they always were, and the named facts after them, each
+// with a digest of its own; the facts lose the machine's memory and system line.
+struct JsonParts {
+  std::string controls, facts;
+};
+
+JsonParts SplitJson(const std::string& json) {
+  const std::string facts_start = "\n  },\n  \"facts\": {\n";
+  size_t at = json.find(facts_start);
+  if (at == std::string::npos) return {json, ""};
+  QString facts = QString::fromStdString(json.substr(at + 5));
+  facts.replace(QRegularExpression("^(    \"(memory|system)\": )\\{[^\n]*\\}", QRegularExpression::MultilineOption),
+                "\\1\"(machine)\"");
+  return {json.substr(0, at) + "\n  }\n}\n", facts.toStdString()};
+}
+
 std::string MaskText(const std::string& text, const MachineFacts& facts) {
   QString masked = QString::fromStdString(text);
   masked.replace(QRegularExpression("Free memory:  [0-9]+ mb"), "Free memory:  (machine)");
@@ -110,7 +126,10 @@ TEST(PeriodReports, EveryPeriodDumpReportsAsRecorded) {
     ConsoleRun text = RunFromConsole(HALVANE_REPORT_BIN, arguments);
     ASSERT_EQ(json.exit_code, 0) << dump << json.err;
     ASSERT_EQ(text.exit_code, 0) << dump << text.err;
-    found[dump + " json"] = Sha256(MaskJson(json.out));
+    JsonParts parts = SplitJson(json.out);
+    EXPECT_FALSE(parts.facts.empty()) << dump << ": no facts";
+    found[dump + " json"] = Sha256(MaskJson(parts.controls));
+    found[dump + " facts"] = Sha256(parts.facts);
     found[dump + " text"] = Sha256(MaskText(text.out, MachineFactsOf(json.out)));
   }
 
