@@ -23,7 +23,7 @@ endif()
 
 # The report's logic is a library of its own, so that its tests link it too.
 file(GLOB report_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/report/*.cpp)
-list(FILTER report_sources EXCLUDE REGEX "/report/main\\.cpp$")
+list(FILTER report_sources EXCLUDE REGEX "/report/(main|cpuid_facts)\\.cpp$")
 if(report_sources)
   add_library(halvane_report STATIC ${report_sources})
   target_link_libraries(halvane_report PUBLIC halvane_gui)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr std::string_view kIntel = "GenuineIntel";
 constexpr std::string_view kAmd = "AuthenticAMD";
 constexpr std::string_view kHygon = "HygonGenuine";
+// Cyrix's leaf 2 and extended leaves follow layouts of its own, which no table here decodes.
+constexpr std::string_view kCyrix = "CyrixInstead";
 
 // Real processors list a handful of cache levels; a dump or a broken hypervisor may list
 // sub-leaves without end.
@@ -169,7 +172,9 @@ void AddCache(std::vector<CacheFact>& caches, int level, CacheKind kind, uint32_
   if (line != 0) cache.line_size = static_cast<int>(line);
   cache.fully_associative = assoc.full;
   cache.ways = assoc.ways;
-  if (assoc.full && line != 0) cache.ways = static_cast<int>(size_kb * 1024 / line);
+  if (assoc.full && line != 0) {
+    cache.ways = static_cast<int>(std::min<uint64_t>(size_kb * 1024ull / line, INT32_MAX));
+  }
   caches.push_back(cache);
 }
 
@@ -430,7 +435,7 @@ std::vector<CacheFact> ReadCaches() {
   if (caches.empty() && IsAmdLike(vendor) && TopologyExtensions() && Has(0x8000001D)) {
     caches = DeterministicCaches(0x8000001D);
   }
-  if (caches.empty()) {
+  if (caches.empty() && vendor != kCyrix) {
     caches = vendor == kIntel ? FromDescriptors<CacheFact>(DescriptorCache) : AmdCaches();
   }
   std::stable_sort(caches.begin(), caches.end(), ByLevelThenKind);
@@ -438,7 +443,9 @@ std::vector<CacheFact> ReadCaches() {
 }
 
 std::vector<TlbFact> ReadTlbs() {
-  return Vendor() == kIntel ? FromDescriptors<TlbFact>(DescriptorTlb) : AmdTlbs();
+  const std::string vendor = Vendor();
+  if (vendor == kCyrix) return {};
+  return vendor == kIntel ? FromDescriptors<TlbFact>(DescriptorTlb) : AmdTlbs();
 }
 
 Topology ReadTopology() {
@@ -454,7 +461,12 @@ Topology ReadTopology() {
   const bool htt = Bits(leaf1.edx, 28, 1) != 0;
   const int threads = htt ? std::max(1, static_cast<int>(Bits(leaf1.ebx, 16, 8))) : 1;
   if (Has(4) && Bits(Cpuid(4, 0).eax, 0, 5) != 0) {
-    return Topology{static_cast<int>(Bits(Cpuid(4, 0).eax, 26, 6)) + 1, threads};
+    const int cores = static_cast<int>(Bits(Cpuid(4, 0).eax, 26, 6)) + 1;
+    // More cores than threads is a contradiction between the leaves: neither count is sure.
+    if (cores > threads) return Topology{std::nullopt, threads};
+    return Topology{cores, threads};
   }
-  return htt ? Topology{std::nullopt, threads} : Topology{1, 1};
+  // Without leaf 4 a package of two logical processors may be one core with Hyper-Threading
+  // or two cores: only one logical processor settles it.
+  return threads > 1 ? Topology{std::nullopt, threads} : Topology{1, 1};
 }

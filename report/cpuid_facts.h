@@ -35,9 +35,10 @@ struct TlbFact {
 };
 
 // Leaf 4 (or AMD's 8000001Dh) where the processor has it; otherwise AMD's 80000005h/80000006h,
-// or for Intel the leaf-2 descriptors the descriptor table knows. Empty when none applies.
+// or for Intel the leaf-2 descriptors the descriptor table knows. Empty when none applies
+// (Cyrix, whose leaves follow layouts of their own).
 std::vector<CacheFact> ReadCaches();
-// AMD's 80000005h/80000006h, or Intel's leaf-2 descriptors the table knows.
+// AMD's 80000005h/80000006h, or Intel's leaf-2 descriptors the table knows; empty for Cyrix.
 std::vector<TlbFact> ReadTlbs();
 
 // Per package, from leaf 1Fh or 0Bh, else AMD's 80000008h, else leaf 1 and leaf 4. Cores stay
