@@ -262,9 +262,9 @@ std::set<std::string> PeriodTexts() {
   return texts;
 }
 
-// Texts both eras use for the same thing.
+// Product lines sold in both eras under the same name.
 bool SharedWithThePeriod(std::string_view text) {
-  return text == "Celeron";
+  return text == "Celeron" || text == "Athlon";
 }
 
 TEST_F(TodayProcessorsTest, NoPeriodValueForAnyProcessorOfToday) {
