@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -316,8 +317,8 @@ TEST_F(TodayProcessorsTest, NoPeriodValueForAnyProcessorOfToday) {
   EXPECT_GE(of_today, 70);  // every modern folder and the modern dumps among the period ones
 }
 
-// A row behind an earlier one that holds for all its signatures and brands is dead data, and a
-// core key that names no core row silently empties the memos.
+// A row or product line behind an earlier one that holds for all its signatures and brands is
+// dead data, and a core key that names no core row silently empties the memos.
 TEST(TodayTablesTest, EveryRowReachableAndEveryCoreKnown) {
   for (const TodayTables* tables : kAllTables) {
     for (std::size_t later = 0; later < tables->processors.size(); ++later) {
@@ -337,6 +338,15 @@ TEST(TodayTablesTest, EveryRowReachableAndEveryCoreKnown) {
         for (const CoreDetailRow& core : all->cores) known = known || core.core == b.core;
       }
       EXPECT_TRUE(known) << b.codename << " names the unknown core " << b.core;
+    }
+    const std::span<const ProductLineRow> lines = tables->product_lines;
+    for (std::size_t later = 0; later < lines.size(); ++later) {
+      for (std::size_t earlier = 0; earlier < later; ++earlier) {
+        EXPECT_FALSE(lines[earlier].vendor == lines[later].vendor &&
+                     lines[later].brand_marker.find(lines[earlier].brand_marker) !=
+                         std::string_view::npos)
+            << lines[later].product_line << " sits behind " << lines[earlier].product_line;
+      }
     }
     for (std::size_t later = 0; later < tables->steppings.size(); ++later) {
       const SteppingNameRow& b = tables->steppings[later];
