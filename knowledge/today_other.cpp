@@ -1,6 +1,105 @@
 // Today's table rows for Hygon, VIA/Centaur and Zhaoxin processors of today.
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "cpu/cpuid.h"
 #include "knowledge/today_processors.h"
 
-// Sources: (to be cited here)
+// Sources (facts only; no code was taken from any of them):
+// - Hygon: family 18h model 0 is Dhyana, a Zen derivative made at 14 nm, and its first
+//   silicon revision is A1, as the illumos kernel's public chip-revision table
+//   (usr/src/uts/intel/os/cpuid_subr.c) and WikiChip's AMD CPUID list give them.
+// - VIA Nano (Isaiah, family 6 model 0Fh): the core revisions CNA, CNB, CNQ and CNR per
+//   signature as the InstLatx64 dump collection labels its dumps (00006F2, 00006F8,
+//   00006FC, 00006FE); 65 nm for the Nano 1000 to 3000 series, 40 nm for the Nano X2.
+//   Centaur CNS (family 6 model 47h) at 16 nm as InstLatx64 and WikiChip list it.
+// - Zhaoxin: the architecture names ZhangJiang (ZX-C), WuDaoKou (ZX-D: KX-5000,
+//   KH-20000), LuJiaZui (ZX-E: KX-6000, KH-30000), YongFeng (KH-40000) and Century Avenue
+//   (KX-7000) with their processes, from Zhaoxin's product announcements as the public
+//   encyclopedias and Chips and Cheese's KX-7000 article report them; the brand strings
+//   from InstLatx64's dumps (00307B2 KX-6000G, 00507B3 KH-40000 "Yongfeng", 00607B1
+//   KX-7000). Zhaoxin does not say which node the KH-40000 and KX-7000 use, so those stay
+//   empty, as do all sockets: none is decided by the signature or the brand string.
+//
+// Zhaoxin parts report base family 7, for which the display model is the base model alone,
+// so every Zhaoxin generation shows model 0Bh: the brand string's series number decides.
+// Conventions as in today_amd.cpp: the die (or architecture) name alone, "NN nm".
 
-const TodayTables kOtherToday{};
+namespace {
+
+constexpr std::string_view kVendorHygon = "HygonGenuine";
+constexpr std::string_view kVendorZhaoxin = "  Shanghai  ";
+
+// clang-format off
+constexpr TodayRow kOtherRows[] = {
+  // Steps 0 to 15 and models 00h to FFh take every stepping and model.
+  // vendor        fam   models      steps  brand    codename          tech     socket, form, core
+  {kVendorHygon,   0x18, 0x00, 0x00, 0,  15, "",      "Dhyana",         "14 nm", "", "", "Zen"},
+  {kVendorCentaur, 0x06, 0x0F, 0x0F, 0,  15, "ZX-C",  "ZhangJiang",     "28 nm", "", "", ""},
+  {kVendorCentaur, 0x06, 0x0F, 0x0F, 2,  8,  "",      "Isaiah",         "65 nm", "", "", ""},
+  {kVendorCentaur, 0x06, 0x0F, 0x0F, 12, 12, "",      "Isaiah",         "40 nm", "", "", ""},
+  {kVendorCentaur, 0x06, 0x0F, 0x0F, 0,  15, "",      "Isaiah",         "",      "", "", ""},
+  {kVendorCentaur, 0x06, 0x47, 0x47, 0,  15, "",      "CNS",            "16 nm", "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-5",  "WuDaoKou",       "28 nm", "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-U5", "WuDaoKou",       "28 nm", "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KH-2",  "WuDaoKou",       "28 nm", "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-6",  "LuJiaZui",       "16 nm", "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-U6", "LuJiaZui",       "16 nm", "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KH-3",  "LuJiaZui",       "16 nm", "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KH-4",  "YongFeng",       "",      "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-7",  "Century Avenue", "",      "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-5",  "WuDaoKou",       "28 nm", "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-U5", "WuDaoKou",       "28 nm", "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KH-2",  "WuDaoKou",       "28 nm", "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-6",  "LuJiaZui",       "16 nm", "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-U6", "LuJiaZui",       "16 nm", "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KH-3",  "LuJiaZui",       "16 nm", "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KH-4",  "YongFeng",       "",      "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-7",  "Century Avenue", "",      "", "", ""},
+};
+
+constexpr ProductLineRow kOtherLines[] = {
+  // vendor         brand marker  product line
+  {kVendorHygon,    "C86",        "C86"},
+  {kVendorCentaur,  "Nano X2",    "Nano X2"},
+  {kVendorCentaur,  "Nano",       "Nano"},
+  {kVendorCentaur,  "QuadCore",   "QuadCore"},
+  {kVendorCentaur,  "Eden",       "Eden"},
+  {kVendorCentaur,  "KaiXian",    "KaiXian"},
+  {kVendorCentaur,  "KaiSheng",   "KaiSheng"},
+  {kVendorZhaoxin,  "KaiXian",    "KaiXian"},
+  {kVendorZhaoxin,  "KaiSheng",   "KaiSheng"},
+};
+
+constexpr SteppingNameRow kOtherSteppings[] = {
+  // vendor         family model stepping name
+  {kVendorHygon,    0x18,  0x00, 1,       "A1"},
+  {kVendorCentaur,  0x06,  0x0F, 2,       "CNA"},
+  {kVendorCentaur,  0x06,  0x0F, 8,       "CNB"},
+  {kVendorCentaur,  0x06,  0x0F, 12,      "CNQ"},
+  {kVendorCentaur,  0x06,  0x0F, 14,      "CNR"},
+};
+// clang-format on
+
+// A row is dead when an earlier row of its vendor and family covers all its models and
+// steppings and holds for every brand string it holds for.
+constexpr bool EveryRowReachable(std::span<const TodayRow> rows) {
+  for (std::size_t later = 0; later < rows.size(); ++later) {
+    for (std::size_t earlier = 0; earlier < later; ++earlier) {
+      const TodayRow& a = rows[earlier];
+      const TodayRow& b = rows[later];
+      const bool covers = a.vendor == b.vendor && a.family == b.family &&
+                          a.first_model <= b.first_model && a.last_model >= b.last_model &&
+                          a.first_stepping <= b.first_stepping &&
+                          a.last_stepping >= b.last_stepping;
+      if (covers && b.brand_marker.find(a.brand_marker) != std::string_view::npos) return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryRowReachable(kOtherRows));
+
+}  // namespace
+
+const TodayTables kOtherToday{kOtherRows, kOtherLines, kOtherSteppings, {}};

@@ -1,0 +1,195 @@
+// Today's AMD, Hygon, VIA/Centaur and Zhaoxin rows on recorded processors and brand strings.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "knowledge/period_reach.h"
+#include "knowledge/today_processors.h"
+#include "platform/cpuid_dump.h"
+#include "support/dump_fixture.h"
+
+namespace {
+
+struct DumpCase {
+  const char* file;  // under tests/data
+  const char* codename;
+  const char* technology;
+  const char* platform;
+  const char* product_line;
+  const char* stepping_name;
+  const char* core;  // key of the core texts; "" for none
+};
+
+// Where the dump collection's label is looser than the vendor's die name (K17_Zen for both
+// Naples and Raven Ridge, K14_Bobcat, Hygon, KX6000), the die name is expected.
+// clang-format off
+const DumpCase kDumpCases[] = {
+  // file                                          codename          technology platform product line       stepping core
+  {"amd-modern/a10-7850k-kaveri.txt",              "Kaveri",         "28 nm",   "",      "A10",             "A1",    "Bulldozer"},
+  {"amd-modern/a4-5000-kabini.txt",                "Kabini",         "28 nm",   "",      "A4",              "A1",    "Jaguar"},
+  {"amd-modern/a8-3850-llano.txt",                 "Llano",          "32 nm",   "",      "A8",              "B0",    "K10"},
+  {"amd-modern/a8-6410-beema.txt",                 "Beema",          "28 nm",   "",      "A8",              "A1",    "Jaguar"},
+  {"amd-modern/athlon-64-x2-4000-brisbane.txt",    "Brisbane",       "65 nm",   "AM2",   "Athlon 64 X2",    "G1",    "K8"},
+  {"amd-modern/e-350-bobcat.txt",                  "Zacate",         "40 nm",   "FT1",   "E-Series",        "B0",    "Bobcat"},
+  {"amd-modern/epyc-7551p-naples.txt",             "Naples",         "14 nm",   "SP3",   "EPYC",            "B2",    "Zen"},
+  {"amd-modern/epyc-7742-rome.txt",                "Rome",           "TSMC N7", "SP3",   "EPYC",            "B0",    "Zen 2"},
+  {"amd-modern/epyc-7763-milan.txt",               "Milan",          "TSMC N7", "SP3",   "EPYC",            "B1",    "Zen 3"},
+  {"amd-modern/epyc-9654-genoa.txt",               "Genoa",          "TSMC N5", "SP5",   "EPYC",            "B1",    "Zen 4"},
+  {"amd-modern/epyc-9655-turin.txt",               "Turin",          "TSMC N4", "SP5",   "EPYC",            "",      "Zen 5"},
+  {"amd-modern/fx-8150-zambezi.txt",               "Zambezi",        "32 nm",   "AM3+",  "FX",              "B2",    "Bulldozer"},
+  {"amd-modern/fx-8350-vishera.txt",               "Vishera",        "32 nm",   "AM3+",  "FX",              "C0",    "Bulldozer"},
+  {"amd-modern/fx-8800p-carrizo.txt",              "Carrizo",        "28 nm",   "",      "FX",              "A1",    "Bulldozer"},
+  {"amd-modern/opteron-2344-he-barcelona.txt",     "Barcelona",      "65 nm",   "F",     "Opteron",         "BA",    "K10"},
+  {"amd-modern/phenom-ii-x6-1055t-thuban.txt",     "Thuban",         "45 nm",   "AM3",   "Phenom II",       "E0",    "K10"},
+  {"amd-modern/ryzen-5-2500u-raven-ridge.txt",     "Raven Ridge",    "14 nm",   "",      "Ryzen 5",         "B0",    "Zen"},
+  {"amd-modern/ryzen-5-3600x-matisse.txt",         "Matisse",        "TSMC N7", "AM4",   "Ryzen 5",         "B0",    "Zen 2"},
+  {"amd-modern/ryzen-7-2700x-pinnacle-ridge.txt",  "Pinnacle Ridge", "12 nm",   "AM4",   "Ryzen 7",         "B2",    "Zen"},
+  {"amd-modern/ryzen-7-5800x-vermeer.txt",         "Vermeer",        "TSMC N7", "AM4",   "Ryzen 7",         "B2",    "Zen 3"},
+  {"amd-modern/ryzen-7-6800hs-rembrandt.txt",      "Rembrandt",      "TSMC N6", "",      "Ryzen 7",         "B1",    "Zen 3"},
+  {"amd-modern/ryzen-9-7940h-phoenix.txt",         "Phoenix",        "TSMC N4", "",      "Ryzen 9",         "A1",    "Zen 4"},
+  {"amd-modern/ryzen-9-9950x-granite-ridge.txt",   "Granite Ridge",  "TSMC N4", "AM5",   "Ryzen 9",         "",      "Zen 5"},
+  {"amd-modern/ryzen-ai-9-hx-370-strix-point.txt", "Strix Point",    "TSMC N4", "",      "Ryzen AI 9",      "",      "Zen 5"},
+  {"amd/athlon-64-x2-6400.txt",                    "Windsor",        "90 nm",   "AM2",   "Athlon 64 X2",    "F3",    "K8"},
+  {"amd/phenom-ii-x4-940.txt",                     "Deneb",          "45 nm",   "",      "Phenom II",       "C2",    "K10"},
+  {"amd/ryzen-7-1800x.txt",                        "Summit Ridge",   "14 nm",   "AM4",   "Ryzen 7",         "B1",    "Zen"},
+  {"amd/ryzen-9-7900x.txt",                        "Raphael",        "TSMC N5", "AM5",   "Ryzen 9",         "B2",    "Zen 4"},
+  {"other-modern/hygon-c86-3185-dhyana.txt",       "Dhyana",         "14 nm",   "",      "C86",             "",      "Zen"},
+  {"other-modern/via-nano-l3050-isaiah.txt",       "Isaiah",         "65 nm",   "",      "Nano",            "CNB",   ""},
+  {"other-modern/zhaoxin-kx-6000g.txt",            "LuJiaZui",       "16 nm",   "",      "KaiXian",         "",      ""},
+  {"other-modern/zhaoxin-kx-7000.txt",             "Century Avenue", "",        "",      "KaiXian",         "",      ""},
+};
+// clang-format on
+
+void PrintTo(const DumpCase& c, std::ostream* os) {
+  *os << c.file;
+}
+
+class TodayAmdOtherDumpTest : public RecordTest, public ::testing::WithParamInterface<DumpCase> {};
+
+TEST_P(TodayAmdOtherDumpTest, NamesTheDie) {
+  const DumpCase& c = GetParam();
+  UseDump(c.file);
+  const std::optional<TodayProcessor> found = FindTodayProcessor();
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->codename, c.codename);
+  EXPECT_EQ(found->technology, c.technology);
+  EXPECT_EQ(found->platform, c.platform);
+  EXPECT_EQ(found->product_line, c.product_line);
+  EXPECT_EQ(found->stepping_name, c.stepping_name);
+  if (std::string_view(c.core).empty()) {
+    EXPECT_EQ(found->core, nullptr);
+  } else {
+    ASSERT_NE(found->core, nullptr);
+    EXPECT_EQ(found->core->core, c.core);
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<DumpCase>& info) {
+  std::string name;
+  for (char ch : std::string_view(info.param.file)) {
+    if (ch == '.') break;
+    name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dumps, TodayAmdOtherDumpTest, ::testing::ValuesIn(kDumpCases), CaseName);
+
+std::string VendorOf(DumpCpuidSource& dump) {
+  const CpuidRegisters leaf0 = dump.Execute(0, 0);
+  std::string vendor;
+  for (uint32_t word : {leaf0.ebx, leaf0.edx, leaf0.ecx}) {
+    for (int byte = 0; byte < 4; ++byte) vendor += static_cast<char>(word >> (8 * byte) & 0xFF);
+  }
+  return vendor;
+}
+
+// A fixture of today added to these folders without expectations above would go unchecked.
+TEST(TodayAmdOtherTest, EveryRecordedProcessorOfTodayHasACase) {
+  std::set<std::string> listed;
+  for (const DumpCase& c : kDumpCases) listed.insert(c.file);
+  for (const char* folder : {"amd-modern", "other-modern", "amd", "centaur", "other"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(TestDataPath(folder))) {
+      DumpCpuidSource dump = DumpCpuidSource::FromFile(entry.path().string());
+      if (!IsOfToday(VendorOf(dump), dump.Execute(1, 0).eax)) continue;
+      const std::string file = std::string(folder) + "/" + entry.path().filename().string();
+      EXPECT_TRUE(listed.count(file)) << file << " is of today but has no expected values";
+    }
+  }
+}
+
+// One signature sold as several dies or refreshes: the brand string's marker decides, and
+// without a known marker the die's process and core remain.
+TEST(TodayAmdOtherTest, BrandMarkerDecidesBetweenDiesOfOneSignature) {
+  struct Case {
+    const char* vendor;
+    uint32_t eax;
+    const char* brand;
+    const char* codename;
+    const char* technology;
+    const char* platform;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"AuthenticAMD", 0x00800F12, "AMD EPYC 7551P 32-Core Processor",                 "Naples",        "14 nm",   "SP3"},
+    {"AuthenticAMD", 0x00800F12, "AMD Ryzen Threadripper 1950X 16-Core Processor",   "Whitehaven",    "14 nm",   "TR4"},
+    {"AuthenticAMD", 0x00800F12, "AMD Ryzen 7 1700X Eight-Core Processor",           "Summit Ridge",  "14 nm",   "AM4"},
+    {"AuthenticAMD", 0x00800F12, "",                                                 "",              "14 nm",   ""},
+    {"AuthenticAMD", 0x00830F10, "AMD Ryzen Threadripper PRO 3995WX 64-Cores",       "Castle Peak",   "TSMC N7", "sWRX8"},
+    {"AuthenticAMD", 0x00A50F00, "AMD Ryzen 7 5800U with Radeon Graphics",           "Cezanne",       "TSMC N7", ""},
+    {"AuthenticAMD", 0x00A50F00, "AMD Ryzen 7 5825U with Radeon Graphics",           "Barcel\xF3",    "TSMC N7", ""},
+    {"AuthenticAMD", 0x00A40F41, "AMD Ryzen 7 7735HS with Radeon Graphics",          "Rembrandt-R",   "TSMC N6", ""},
+    {"AuthenticAMD", 0x00A70F41, "AMD Ryzen 7 8845HS w/ Radeon 780M Graphics",       "Hawk Point",    "TSMC N4", ""},
+    {"AuthenticAMD", 0x00A60F12, "AMD Ryzen 9 7945HX with Radeon Graphics",          "Dragon Range",  "TSMC N5", "FL1"},
+    {"AuthenticAMD", 0x00100F22, "AMD Phenom(tm) 8650 Triple-Core Processor",        "Toliman",       "65 nm",   "AM2+"},
+    {"AuthenticAMD", 0x00100F22, "Quad-Core AMD Opteron(tm) Processor 1354",         "Budapest",      "65 nm",   "AM2+"},
+    {"AuthenticAMD", 0x00600F20, "AMD Opteron(tm) Processor 6376",                   "Abu Dhabi",     "32 nm",   "G34"},
+    {"  Shanghai  ", 0x000307B2, "      ZHAOXIN KaiXian KX-U6780A@2.7GHz",           "LuJiaZui",      "16 nm",   ""},
+    {"CentaurHauls", 0x000507B3, "            ZHAOXIN KaiSheng KH-40000/16@2.2GHz",  "YongFeng",      "",        ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const TodayProcessor found = LookUpTodayProcessor(c.vendor, c.eax, c.brand);
+    EXPECT_EQ(found.codename, c.codename) << c.brand;
+    EXPECT_EQ(found.technology, c.technology) << c.brand;
+    EXPECT_EQ(found.platform, c.platform) << c.brand;
+  }
+}
+
+// A core key with no texts would leave the Processor page empty; texts no die points at are
+// dead; a product line behind an earlier line whose marker it contains could never show.
+TEST(TodayAmdOtherTest, TablesAreConsistent) {
+  std::set<std::string_view> texts;
+  for (const TodayTables* tables : {&kAmdToday, &kOtherToday}) {
+    for (const CoreDetailRow& row : tables->cores) texts.insert(row.core);
+  }
+  std::set<std::string_view> used;
+  for (const TodayTables* tables : {&kAmdToday, &kOtherToday}) {
+    for (const TodayRow& row : tables->processors) {
+      if (row.core.empty()) continue;
+      used.insert(row.core);
+      EXPECT_TRUE(texts.count(row.core)) << row.core << " has no core texts";
+    }
+    const std::span<const ProductLineRow> lines = tables->product_lines;
+    for (std::size_t later = 0; later < lines.size(); ++later) {
+      for (std::size_t earlier = 0; earlier < later; ++earlier) {
+        EXPECT_FALSE(lines[earlier].vendor == lines[later].vendor &&
+                     lines[later].brand_marker.find(lines[earlier].brand_marker) !=
+                         std::string_view::npos)
+            << lines[later].brand_marker << " is hidden by " << lines[earlier].brand_marker;
+      }
+    }
+  }
+  for (std::string_view core : texts) EXPECT_TRUE(used.count(core)) << core << " is unused";
+}
+
+}  // namespace
