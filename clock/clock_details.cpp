@@ -53,7 +53,7 @@ void ApplyRatedSpeed(const RatedSpeedRow& row, ClockDetails& details) {
   details.overclock_caption = OverclockCaption(row);
 }
 
-std::string OverclockCaption(double base_mhz) {
+std::string OverclockAgainstBase(double base_mhz) {
   if (CpuidState.ClockMHz <= base_mhz * (1 + kBaseSpeedTolerance)) return "no";
   CpuidState.OverclockPercent = CpuidState.ClockMHz / base_mhz * 100 - 100;
   CpuidState.OverclockText = CutToWidth(FloatText(CpuidState.OverclockPercent), kOverclockWidth);
@@ -62,7 +62,7 @@ std::string OverclockCaption(double base_mhz) {
 
 void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, ClockDetails& details) {
   details.base_speed_text = FixedText(leaf.base_mhz, 2) + " MHz";
-  details.overclock_caption = OverclockCaption(leaf.base_mhz);
+  details.overclock_caption = OverclockAgainstBase(leaf.base_mhz);
   if (leaf.bus_mhz == 0) return;
   CpuidState.BusClockMHz = leaf.bus_mhz;
   CpuidState.BusClockText = CutToWidth(FloatText(CpuidState.BusClockMHz), kBusClockWidth);
