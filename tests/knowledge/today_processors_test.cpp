@@ -159,7 +159,7 @@ TEST(TodayLookUpTest, BrandStringSplitsOneSignature) {
       {0x1067A, "Intel(R) Core(TM)2 Duo CPU     E7500  @ 2.93GHz",  "Wolfdale-3M",     "LGA775"},
       {0x1067A, "Intel(R) Core(TM)2 Quad CPU    Q9550  @ 2.83GHz",  "Yorkfield",       "LGA775"},
       {0x1067A, "Intel(R) Xeon(R) CPU           E5450  @ 3.00GHz",  "Harpertown",      "LGA771"},
-      {0x1067A, "Intel(R) Xeon(R) CPU           E3110  @ 3.00GHz",  "",                ""},
+      {0x1067A, "Genuine Intel(R) CPU                  @ 2.66GHz",  "",                ""},
       {0x1067A, "",                                                 "",                ""},
       {0x20655, "Intel(R) Core(TM) i5 CPU       M 520  @ 2.40GHz",  "Arrandale",       ""},
       {0x806EC, "Intel(R) Core(TM) i7-10510U CPU @ 1.80GHz",        "Comet Lake",      ""},
