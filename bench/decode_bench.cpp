@@ -60,5 +60,8 @@ BENCHMARK_CAPTURE(BM_DecodeRecordedProcessor, pentium_4_northwood,
 BENCHMARK_CAPTURE(BM_DecodeRecordedProcessor, athlon_xp_thoroughbred,
                   "amd/athlon-xp-2200-thoroughbred-a.txt")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DecodeRecordedProcessor, core_i9_14900k_raptor_lake,
+                  "intel-modern/core-i9-14900k-raptor-lake.txt")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

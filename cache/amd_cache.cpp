@@ -1,4 +1,9 @@
 // Leaves 80000005h and 80000006h: every bit field as decimal text plus the associativity wording.
+//
+// Today's encodings: AMD64 Architecture Programmer's Manual vol. 3 (pub. 24594), appendix E,
+// CPUID Fn8000_0005 (L1 ways as a count, FFh fully associative) and Fn8000_0006 (the 4-bit
+// L2/L3 associativity table, code 9 deferring to Fn8000_001D, L3 size in 512 KB units); the
+// same 4-bit table stands in the Linux kernel's arch/x86/kernel/cpu/cacheinfo.c.
 #include "cache/amd_cache.h"
 
 #include <algorithm>
@@ -67,7 +72,7 @@ constexpr std::array<BitField, 16> kLeaf80000005Fields{{
     {Reg::Edx,  0, 8, &TCpuidState::AmdL1CodeLineSize},
 }};
 
-// EAX (the large-page L2 TLBs) and EDX of this leaf are not decoded.
+// EAX (the large-page L2 TLBs) and EDX (the L3) are read for today's processors only, below.
 constexpr std::array<BitField, 8> kLeaf80000006Fields{{
     {Reg::Ebx, 28,  4, &TCpuidState::AmdL2DataTlbAssoc},
     {Reg::Ebx, 16, 12, &TCpuidState::AmdL2DataTlbEntries},
@@ -134,6 +139,55 @@ constexpr std::array<BitField, 3> kL2AssocTexts{{
 }};
 // clang-format on
 
+// Today's L1 field is a way count; one row covers every plain count.
+struct L1WaysRow {
+  uint32_t first, last;
+  std::string_view text;  // kWayCount: the count followed by "-Way"
+};
+
+constexpr std::string_view kWayCount = "";
+constexpr uint32_t kSeeCacheLeaf = 9;
+
+// clang-format off
+constexpr std::array<L1WaysRow, 4> kL1WaysOfToday{{
+//   codes        text
+    {  0,   0,    "Disabled"},
+    {  1,   1,    "Direct mapped"},
+    {  2, 254,    kWayCount},
+    {255, 255,    "Full-Way"},
+}};
+
+// Code 7 is reserved; code 9 takes its count from leaf 8000001Dh.
+constexpr std::array<L2AssocRow, 15> kWaysCodesOfToday{{
+    { 0, "Disabled"},
+    { 1, "Direct mapped"},
+    { 2, "2-Way"},
+    { 3, "3-Way"},
+    { 4, "4-Way"},
+    { 5, "6-Way"},
+    { 6, "8-Way"},
+    { 8, "16-Way"},
+    { 9, "See leaf 8000001Dh"},
+    {10, "32-Way"},
+    {11, "48-Way"},
+    {12, "64-Way"},
+    {13, "96-Way"},
+    {14, "128-Way"},
+    {15, "Full-Way"},
+}};
+
+struct TodayWaysText {
+  BitField code;
+  uint32_t level;  // the level leaf 8000001Dh describes for code 9; 0: a TLB
+};
+
+constexpr std::array<TodayWaysText, 3> kWaysTextsOfToday{{
+    {{Reg::Ebx, 28, 4, &TCpuidState::AmdL2DataTlbAssocText}, 0},
+    {{Reg::Ebx, 12, 4, &TCpuidState::AmdL2CodeTlbAssocText}, 0},
+    {{Reg::Ecx, 12, 4, &TCpuidState::AmdL2AssocText},        2},
+}};
+// clang-format on
+
 template <typename Row, size_t N>
 constexpr bool CodesAreUnique(const std::array<Row, N>& rows) {
   for (size_t i = 0; i < N; ++i) {
@@ -143,7 +197,18 @@ constexpr bool CodesAreUnique(const std::array<Row, N>& rows) {
   }
   return true;
 }
-static_assert(CodesAreUnique(kL1Assoc) && CodesAreUnique(kL2Assoc));
+static_assert(CodesAreUnique(kL1Assoc) && CodesAreUnique(kL2Assoc) &&
+              CodesAreUnique(kWaysCodesOfToday));
+
+constexpr bool L1RangesCoverEveryCodeOnce() {
+  uint32_t next = 0;
+  for (const L1WaysRow& row : kL1WaysOfToday) {
+    if (row.first != next || row.last < row.first) return false;
+    next = row.last + 1;
+  }
+  return next == 256;
+}
+static_assert(L1RangesCoverEveryCodeOnce());
 
 template <typename Row, size_t N>
 const Row* FindCode(const std::array<Row, N>& rows, uint32_t code) {
@@ -151,7 +216,63 @@ const Row* FindCode(const std::array<Row, N>& rows, uint32_t code) {
   return found == rows.end() ? nullptr : &*found;
 }
 
+std::string WaysText(uint32_t ways) {
+  return std::to_string(ways) + "-Way";
+}
+
+std::string L1WaysTextOfToday(uint32_t code) {
+  for (const L1WaysRow& row : kL1WaysOfToday) {
+    if (code < row.first || code > row.last) continue;
+    return row.text == kWayCount ? WaysText(code) : std::string(row.text);
+  }
+  return {};
+}
+
+// Code 9 names the cache of `level` in leaf 8000001Dh; without that entry its text stays.
+std::string WaysCodeText(uint32_t code, uint32_t level,
+                         const std::vector<CacheGeometry>& deterministic) {
+  if (code == kSeeCacheLeaf && level != 0) {
+    if (const CacheGeometry* cache = FindCache(deterministic, level, CacheKind::Unified)) {
+      return cache->fully_associative ? std::string("Full-Way") : WaysText(cache->ways);
+    }
+  }
+  return AmdWaysCodeText(code);
+}
+
 }  // namespace
+
+std::string AmdWaysCodeText(uint32_t code) {
+  const L2AssocRow* row = FindCode(kWaysCodesOfToday, code);
+  return row != nullptr ? std::string(row->text) : std::string();
+}
+
+void DecodeAmdAssociativityOfToday(const std::vector<CacheGeometry>& deterministic) {
+  const CpuidRegisters l1 = ExecuteCpuid(0x80000005);
+  for (const L1AssocText& t : kL1AssocTexts) {
+    CpuidState.*t.code.field = L1WaysTextOfToday(Extract(l1, t.code));
+  }
+  const CpuidRegisters l2 = ExecuteCpuid(0x80000006);
+  for (const TodayWaysText& t : kWaysTextsOfToday) {
+    CpuidState.*t.code.field = WaysCodeText(Extract(l2, t.code), t.level, deterministic);
+  }
+}
+
+AmdLargePageTlbs DecodeAmdL2LargePageTlbs() {
+  const uint32_t eax = ExecuteCpuid(0x80000006).eax;
+  return {AmdWaysCodeText(eax >> 28), std::to_string((eax >> 16) & 0xFFF),
+          AmdWaysCodeText((eax >> 12) & 0xF), std::to_string(eax & 0xFFF)};
+}
+
+int32_t DecodeAmdL3SizeKB(const std::vector<CacheGeometry>& deterministic) {
+  constexpr int32_t kL3UnitKB = 512;
+  const uint32_t edx = ExecuteCpuid(0x80000006).edx;
+  const uint32_t code = (edx >> 12) & 0xF;
+  const auto units = static_cast<int32_t>(edx >> 18);  // 14 bits: the product fits
+  if (code != 0 && code != kSeeCacheLeaf && units != 0) return units * kL3UnitKB;
+  const CacheGeometry* l3 = FindCache(deterministic, 3, CacheKind::Unified);
+  if (l3 == nullptr || !l3->size_bytes) return 0;
+  return static_cast<int32_t>(*l3->size_bytes / 1024);
+}
 
 void DecodeAmdL1() {
   const CpuidRegisters regs = ExecuteCpuid(0x80000005);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "cache/amd_cache.h"
+#include "cache/deterministic_caches.h"
 #include "cache/intel_descriptors.h"
 #include "cpu/cpuid.h"
 #include "cpu/cpuid_state.h"
+#include "knowledge/period_reach.h"
 #include "ui/controls.h"
 
 namespace {
@@ -114,6 +116,8 @@ void ShowAmdTable(QWidget& form) {
 void ShowL3Row(QWidget& form) {
   if (CpuidState.L3SizeKB != 0) {
     SetCaption(form, "Panel29", std::to_string(CpuidState.L3SizeKB));
+    SetControlEnabled(form, "Label30", true);
+    SetControlEnabled(form, "Label156", true);
     return;
   }
   SetCaption(form, "Panel29", "");
@@ -121,14 +125,77 @@ void ShowL3Row(QWidget& form) {
   SetControlEnabled(form, "Label156", false);
 }
 
-}  // namespace
-
-void ShowCacheInfo(QWidget& form) {
-  DecodeIntelDescriptors();
+void ShowSummarySizes(QWidget& form) {
   SetCaption(form, "Panel26", CpuidState.L1CodeSizeText);
   SetCaption(form, "Panel27", CpuidState.L1DataSizeText);
   SetCaption(form, "Panel28", CpuidState.L2SizeText);
+}
 
+// ---- Today's processors: the deterministic cache leaves and the newer encodings. ----
+
+constexpr std::string_view kVendorHygon = "HygonGenuine";
+
+std::string SizeKbOf(const std::vector<CacheGeometry>& caches, uint32_t level, CacheKind kind) {
+  const CacheGeometry* cache = FindCache(caches, level, kind);
+  return cache != nullptr ? CacheSizeKbText(*cache) : std::string();
+}
+
+// The memo face, one line per cache of leaf 4 and then the TLBs that leaf 2 still names.
+void ShowDeterministicCaches(QWidget& form, const std::vector<CacheGeometry>& caches) {
+  if (VendorIs(kVendorIntel)) ShowIntelBrandRow(form);
+  HideCacheTable(form);
+  SetControlVisible(form, "Memo1", true);
+  std::vector<std::string> lines;
+  for (const CacheGeometry& cache : caches) lines.push_back(CacheLineText(cache));
+  for (std::string_view tlb : ReadLeaf2TlbTexts()) lines.emplace_back(tlb);
+  SetMemoLines(form, "Memo1", lines);
+
+  CpuidState.L1CodeSizeText = SizeKbOf(caches, 1, CacheKind::Code);
+  CpuidState.L1DataSizeText = SizeKbOf(caches, 1, CacheKind::Data);
+  CpuidState.L2SizeText = SizeKbOf(caches, 2, CacheKind::Unified);
+  const CacheGeometry* l3 = FindCache(caches, 3, CacheKind::Unified);
+  // Sizes stop short of 4 GiB, so their KB always fit.
+  CpuidState.L3SizeKB =
+      l3 != nullptr && l3->size_bytes ? static_cast<int32_t>(*l3->size_bytes / 1024) : 0;
+  ShowSummarySizes(form);
+}
+
+// The table face with the newer associativity codes, the large-page L2 TLBs and the L3.
+void ShowExtendedTable(QWidget& form) {
+  ShowAmdTable(form);
+  const std::vector<CacheGeometry> caches = ReadAmdDeterministicCaches();
+  DecodeAmdAssociativityOfToday(caches);
+  for (const AmdValueRow& row : kAmdValueLabels) {
+    if (row.wording != Wording::Fixed) SetCaption(form, row.label, AmdValueText(row));
+  }
+  const AmdLargePageTlbs tlbs = DecodeAmdL2LargePageTlbs();
+  SetCaption(form, "Label83",
+             tlbs.data_assoc_text + " Associativity, " + tlbs.data_entries + " Entries");
+  SetCaption(form, "Label149",
+             tlbs.code_assoc_text + " Associativity, " + tlbs.code_entries + " Entries");
+  CpuidState.L3SizeKB = DecodeAmdL3SizeKB(caches);
+}
+
+bool ReportsL2InExtendedLeaf() {
+  return ExecuteCpuid(0x80000000).eax >= 0x80000006 && (ExecuteCpuid(0x80000006).ecx >> 16) != 0;
+}
+
+// AMD and Hygon describe their caches in the extended leaves. Others list them in leaf 4;
+// a processor without it (the Nano) may still fill the extended leaves the AMD way.
+bool ShowCachesOfToday(QWidget& form) {
+  if (!VendorIs(kVendorAmd) && !VendorIs(kVendorHygon)) {
+    const std::vector<CacheGeometry> caches = ReadIntelDeterministicCaches();
+    if (!caches.empty()) {
+      ShowDeterministicCaches(form, caches);
+      return true;
+    }
+    if (VendorIs(kVendorIntel) || !ReportsL2InExtendedLeaf()) return false;
+  }
+  ShowExtendedTable(form);
+  return true;
+}
+
+void ShowPeriodCaches(QWidget& form) {
   // Three independent tests, each reading the vendor afresh; at most one applies.
   if (VendorIs(kVendorIntel)) {
     ShowIntelBrandRow(form);
@@ -141,6 +208,15 @@ void ShowCacheInfo(QWidget& form) {
     ShowDescriptorList(form);
   }
   if (VendorIs(kVendorAmd)) ShowAmdTable(form);
+}
 
+}  // namespace
+
+void ShowCacheInfo(QWidget& form) {
+  DecodeIntelDescriptors();
+  ShowSummarySizes(form);
+  // The period's decoding stays for the processors it was written for; today's processors
+  // take it only where their own leaves are missing.
+  if (!IsProcessorOfToday() || !ShowCachesOfToday(form)) ShowPeriodCaches(form);
   ShowL3Row(form);
 }

@@ -72,7 +72,31 @@ void KeepLastSize(const SlotRows& rows, std::string_view IntelDescriptorRow::*si
   }
 }
 
+// 40h says there is no L2 or L3; leaf 4 lists the caches that exist.
+constexpr uint8_t kNoCacheDescriptor = 0x40;
+
+bool IsTlbRow(const IntelDescriptorRow& row) {
+  return !row.text.empty() && row.l1_code.empty() && row.l1_data.empty() && row.l2.empty() &&
+         row.l3_kb == 0 && row.byte != kNoCacheDescriptor;
+}
+
 }  // namespace
+
+std::vector<std::string_view> ReadLeaf2TlbTexts() {
+  const CpuidRegisters regs = ExecuteCpuid(2);
+  std::vector<std::string_view> texts;
+  const std::array<uint32_t, 4> registers{regs.eax, regs.ebx, regs.ecx, regs.edx};
+  for (size_t i = 0; i < registers.size(); ++i) {
+    const uint32_t reg = registers[i];
+    if ((reg & 0x80000000u) != 0) continue;
+    // AL of EAX is the repeat count, not a descriptor.
+    for (int shift = i == 0 ? 8 : 0; shift < 32; shift += 8) {
+      const IntelDescriptorRow* row = FindIntelDescriptor(static_cast<uint8_t>(reg >> shift));
+      if (row != nullptr && IsTlbRow(*row)) texts.push_back(row->text);
+    }
+  }
+  return texts;
+}
 
 void DecodeIntelDescriptors() {
   const CpuidRegisters regs = ExecuteCpuid(2);

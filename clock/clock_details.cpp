@@ -2,11 +2,14 @@
 #include "clock/clock_details.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "clock/float_text.h"
+#include "clock/frequency_leaf.h"
 #include "clock/l2_speed_codenames.h"
 #include "cpu/cpuid.h"
 #include "knowledge/codename.h"
+#include "knowledge/period_reach.h"
 #include "knowledge/processor_name.h"
 
 namespace {
@@ -21,6 +24,9 @@ constexpr size_t kRatedSpeedAt = 40;
 constexpr size_t kRatedSpeedLength = 4;
 // The front-side bus is quad-pumped.
 constexpr double kBusTransfersPerClock = 4;
+// The time-stamp counter of today's processors runs at the base frequency; a reading within
+// this share above it is measuring noise, not overclocking.
+constexpr double kBaseSpeedTolerance = 0.02;
 
 std::string RatedSpeedFromBrand(const std::string& brand) {
   std::string text = brand.substr(std::min(kRatedSpeedAt, brand.size()), kRatedSpeedLength);
@@ -47,6 +53,23 @@ void ApplyRatedSpeed(const RatedSpeedRow& row, ClockDetails& details) {
   details.overclock_caption = OverclockCaption(row);
 }
 
+std::string OverclockAgainstBase(double base_mhz) {
+  if (CpuidState.ClockMHz <= base_mhz * (1 + kBaseSpeedTolerance)) return "no";
+  CpuidState.OverclockPercent = CpuidState.ClockMHz / base_mhz * 100 - 100;
+  CpuidState.OverclockText = CutToWidth(FloatText(CpuidState.OverclockPercent), kOverclockWidth);
+  return "Yes " + CpuidState.OverclockText + "%";
+}
+
+void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, ClockDetails& details) {
+  details.base_speed_text = FixedText(leaf.base_mhz, 2) + " MHz";
+  details.overclock_caption = OverclockAgainstBase(leaf.base_mhz);
+  if (leaf.bus_mhz == 0) return;
+  CpuidState.BusClockMHz = leaf.bus_mhz;
+  CpuidState.BusClockText = CutToWidth(FloatText(CpuidState.BusClockMHz), kBusClockWidth);
+  const double multiplier = std::round(100.0 * leaf.base_mhz / leaf.bus_mhz) / 100;
+  details.multiplier_text = "x " + FloatText(multiplier);
+}
+
 template <size_t N>
 bool IsOneOf(const std::string& codename, const std::array<std::string_view, N>& set) {
   return std::ranges::find(set, codename) != set.end();
@@ -62,7 +85,8 @@ L2Speed L2SpeedOf(const std::string& codename) {
 
 ClockDetails ComputeClockDetails() {
   ClockDetails details;
-  if (VendorIs(kVendorIntel)) {
+  const bool of_today = IsProcessorOfToday();
+  if (!of_today && VendorIs(kVendorIntel)) {
     details.micro_op_unit = CpuidState.Family == 15;
     if (GetProcessorName() == "Pentium 4a") {
       details.is_pentium_4a = true;
@@ -72,7 +96,11 @@ ClockDetails ComputeClockDetails() {
       }
     }
   }
+  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf()) {
+    ApplyFrequencyLeaf(*leaf, details);
+  }
   CpuidState.HalfClockText = CutToWidth(FloatText(CpuidState.ClockMHz / 2), kHalfClockWidth);
-  details.l2_speed = L2SpeedOf(GetCodename());
+  // Today's L2 and L3 sit on the die and run with the cores.
+  details.l2_speed = of_today ? L2Speed::FullClock : L2SpeedOf(GetCodename());
   return details;
 }

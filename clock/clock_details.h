@@ -12,11 +12,17 @@ struct ClockDetails {
   bool micro_op_unit = false;  // the L1 code cache is counted in thousands of micro-ops
   bool is_pentium_4a = false;  // the speed box's extra lines apply
   const RatedSpeedRow* rated_speed = nullptr;  // the Pentium 4a's row, when its brand has one
-  std::string overclock_caption;               // "Yes 6.25%" or "no", with a row only
+  std::string overclock_caption;               // "Yes 6.25%" or "no", with a row or leaf 16h only
   L2Speed l2_speed = L2Speed::FullClock;
+  // From leaf 16h: "3400.00 MHz", empty without the leaf; "x 34", empty without a bus
+  // frequency.
+  std::string base_speed_text;
+  std::string multiplier_text;
 };
 
 // Reads ClockMHz; writes HalfClockText always; for a Pentium 4a RatedSpeedText,
 // and when the table holds that speed the system and bus clocks and, above the
-// row's threshold, the overclock figure.
+// row's threshold, the overclock figure. A processor of today takes nothing from the
+// period's tables; where leaf 16h states a base frequency, the bus clock and overclock
+// figure come from it instead.
 ClockDetails ComputeClockDetails();

@@ -1,4 +1,4 @@
-// Activation step: cache clocks, and rated speed, bus clock and overclock figure of a Pentium 4a.
+// Activation step: cache clocks; rated speed, bus clock and overclock from the brand or leaf 16h.
 #include "clock/clock_details_step.h"
 
 #include <array>
@@ -24,6 +24,22 @@ void ShowRatedSpeed(QWidget& form, const ClockDetails& details) {
   SetCaption(form, "Panel21", CpuidState.BusClockText);
   SetCaption(form, "Panel22", std::string(row.multiplier_text));
   SetCaption(form, "Panel23", details.overclock_caption);
+}
+
+// Leaf 16h fills the lines it has figures for; Sysclock has none and stays disabled.
+constexpr std::array<std::string_view, 4> kBaseSpeedLines{"Label23", "Panel24", "Label144",
+                                                          "Panel23"};
+constexpr std::array<std::string_view, 5> kBusClockLines{"Label142", "Panel21", "Label158",
+                                                         "Label143", "Panel22"};
+
+void ShowFrequencyLeaf(QWidget& form, const ClockDetails& details) {
+  for (std::string_view line : kBaseSpeedLines) SetControlEnabled(form, line, true);
+  SetCaption(form, "Panel24", details.base_speed_text);
+  SetCaption(form, "Panel23", details.overclock_caption);
+  if (details.multiplier_text.empty()) return;
+  for (std::string_view line : kBusClockLines) SetControlEnabled(form, line, true);
+  SetCaption(form, "Panel21", CpuidState.BusClockText);
+  SetCaption(form, "Panel22", details.multiplier_text);
 }
 
 void ShowL2Speed(QWidget& form, L2Speed speed) {
@@ -52,5 +68,6 @@ void ShowClockDetails(QWidget& form) {
     for (std::string_view line : kSpeedBoxLines) SetControlEnabled(form, line, true);
     if (details.rated_speed != nullptr) ShowRatedSpeed(form, details);
   }
+  if (!details.base_speed_text.empty()) ShowFrequencyLeaf(form, details);
   ShowL2Speed(form, details.l2_speed);
 }

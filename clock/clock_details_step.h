@@ -1,4 +1,4 @@
-// Activation step: cache clocks, and rated speed, bus clock and overclock figure of a Pentium 4a.
+// Activation step: cache clocks; rated speed, bus clock and overclock from the brand or leaf 16h.
 #pragma once
 
 class QWidget;

@@ -1,12 +1,19 @@
 // Fuzzes the dump reader: the capped chunk-by-chunk gathering, held against a plain whole-text
-// check, then the parser on the whole input.
+// check, then the parser on the whole input, then today's cache and clock decoders on what it read.
 // fuzz-links: halvane_core
 // fuzz-seeds: tests/data
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cache/amd_cache.h"
+#include "cache/deterministic_caches.h"
+#include "cache/intel_descriptors.h"
+#include "clock/clock_details.h"
+#include "clock/frequency_leaf.h"
+#include "cpu/cpuid_state.h"
 #include "platform/bounded_file.h"
 #include "platform/cpuid_dump.h"
 
@@ -26,6 +33,33 @@ bool WithinLimits(std::string_view text) {
     text.remove_prefix(end + 1);
   }
   return true;
+}
+
+// A dump may hold any register values: every decoder that reads sub-leaves, multiplies
+// geometries or divides by a stated frequency must stay within bounds.
+void RunDecoders(DumpCpuidSource& dump) {
+  ScopedCpuidSource guard(dump);
+  ResetCpuidState();
+  for (uint32_t leaf : {kIntelCacheLeaf, kAmdCacheLeaf}) {
+    const std::vector<CacheGeometry> caches = ReadCacheLeaf(leaf);
+    if (caches.size() > kMaxCacheSubleaves) __builtin_trap();
+    for (const CacheGeometry& cache : caches) {
+      if (cache.size_bytes && *cache.size_bytes == 0) __builtin_trap();
+      (void)CacheLineText(cache);
+    }
+  }
+  (void)ReadIntelDeterministicCaches();
+  const std::vector<CacheGeometry> amd = ReadAmdDeterministicCaches();
+  DecodeAmdL1();
+  DecodeAmdL2();
+  DecodeAmdAssociativityOfToday(amd);
+  (void)DecodeAmdL2LargePageTlbs();
+  if (DecodeAmdL3SizeKB(amd) < 0) __builtin_trap();
+  (void)ReadLeaf2TlbTexts();
+  (void)ReadFrequencyLeaf();
+  CpuidState.ClockMHz = 3000;
+  (void)ComputeClockDetails();
+  ResetCpuidState();
 }
 
 }  // namespace
@@ -57,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
       }
     }
+    RunDecoders(dump);
   } catch (const DumpError&) {
   }
   return 0;

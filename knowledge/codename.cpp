@@ -1,6 +1,7 @@
 // The codename table: the core codename of an AMD or Intel processor from its lookup keys.
 #include "knowledge/codename.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "cpu/cpuid_state.h"
 #include "knowledge/key_rows.h"
 #include "knowledge/lookup_keys.h"
+#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -114,6 +116,7 @@ constexpr CodenameList kCodenameLists[] = {
 
 std::string GetCodename() {
   RebuildLookupKeys();
+  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->codename;
   for (const CodenameList& list : kCodenameLists) {
     if (list.key_family != kAnyFamily && list.key_family != CpuidState.KeyFamily) continue;
     if (!VendorIs(list.vendor)) continue;

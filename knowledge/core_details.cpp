@@ -1,11 +1,14 @@
 // The core architecture texts of the three described cores, chosen by vendor and family.
 #include "knowledge/core_details.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "cpu/cpuid.h"
 #include "cpu/cpuid_state.h"
+#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -80,10 +83,21 @@ void Write(const CoreTexts& texts) {
   CpuidState.ExecutionSpeed.assign(texts.execution_speed);
 }
 
+// Today's rows keep the seven texts in the page's order.
+void Write(const std::array<std::string_view, 7>& texts) {
+  Write(CoreTexts{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]});
+}
+
 }  // namespace
 
 // Apply-all: every applying row writes its set; with no applying row all seven fields stay.
+// A processor of today takes its core's set from today's tables; where they describe no core,
+// the fields stay as they are, as for a period core without a set.
 void FillCoreDetails() {
+  if (std::optional<TodayProcessor> today = FindTodayProcessor()) {
+    if (today->core) Write(today->core->texts);
+    return;
+  }
   for (const CoreRow& row : kCoreRows) {
     if (VendorIs(row.vendor) && CpuidState.Family == row.family) Write(*row.texts);
   }

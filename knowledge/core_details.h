@@ -1,4 +1,5 @@
 // The seven core architecture texts of the Processor detail page, into CpuidState.
 #pragma once
 
+// A processor of today gets the texts of its core from today's tables, or none.
 void FillCoreDetails();

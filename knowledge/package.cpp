@@ -10,6 +10,7 @@
 #include "cpu/cpuid.h"
 #include "cpu/cpuid_state.h"
 #include "knowledge/lookup_keys.h"
+#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -79,8 +80,14 @@ void ApplyAll(std::span<const PackageRow> rows) {
 
 }  // namespace
 
+// A processor of today gets exactly what today's tables know, empty where they know nothing.
 void FillPackageInfo() {
   RebuildLookupKeys();
+  if (std::optional<TodayProcessor> today = FindTodayProcessor()) {
+    CpuidState.Platform = today->platform;
+    CpuidState.FormFactor = today->form_factor;
+    return;
+  }
   if (VendorIs(kVendorIntel)) ApplyAll(kIntelPackages);
   if (VendorIs(kVendorAmd)) ApplyAll(kAmdPackages);
 }

@@ -2,11 +2,13 @@
 #include "knowledge/processor_name.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "cpu/cpuid.h"
 #include "cpu/cpuid_state.h"
+#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -179,6 +181,7 @@ const NameRow* PickRow(std::span<const NameRow> block, int model, int brand) {
 
 std::string GetProcessorName() {
   ReadSignature();
+  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->product_line;
   std::string name;
   std::span<const NameRow> rows(kNameRows);
   while (!rows.empty()) {

@@ -3,4 +3,5 @@
 
 #include <string>
 
+// A processor of today gets its product line ("Core i7", "Ryzen 9") from its brand string.
 std::string GetProcessorName();

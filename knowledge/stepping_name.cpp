@@ -2,6 +2,7 @@
 #include "knowledge/stepping_name.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "cpu/cpuid.h"
 #include "cpu/cpuid_state.h"
 #include "knowledge/lookup_keys.h"
+#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -85,10 +87,19 @@ std::string FirstMatch(std::span<const SteppingRow> rows) {
   return std::to_string(CpuidState.KeyStepping);
 }
 
+// The number in decimal as an unlisted stepping shows it, so that naming a stepping never
+// changes how its number reads.
+std::string TodaysStepping(const TodayProcessor& today) {
+  std::string number = std::to_string(CpuidState.KeyStepping);
+  if (today.stepping_name.empty()) return number;
+  return number + " (" + today.stepping_name + ")";
+}
+
 }  // namespace
 
 std::string GetSteppingName() {
   RebuildLookupKeys();
+  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return TodaysStepping(*today);
   if (VendorIs(kVendorAmd)) return FirstMatch(kAmdSteppings);
   if (VendorIs(kVendorIntel)) return FirstMatch(kIntelSteppings);
   return {};

@@ -3,4 +3,5 @@
 
 #include <string>
 
+// A processor of today shows "7 (B0)" where today's tables name the stepping, else "7".
 std::string GetSteppingName();

@@ -1,6 +1,7 @@
 // The process technology table: the feature size the processor was made in.
 #include "knowledge/technology.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "cpu/cpuid.h"
 #include "cpu/cpuid_state.h"
 #include "knowledge/key_rows.h"
+#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ constexpr TechnologyBlock kTechnologyBlocks[] = {
 std::string GetTechnology() {
   CpuidState.SignatureKey = std::to_string(CpuidState.Family) + std::to_string(CpuidState.Model) +
                             std::to_string(CpuidState.Stepping);
+  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->technology;
   for (const TechnologyBlock& block : kTechnologyBlocks) {
     if (VendorIs(block.vendor)) return std::string(FirstPassing(block.rows, block.fallback));
   }

@@ -3,4 +3,5 @@
 
 #include <string>
 
+// A processor of today gets today's style ("65 nm", "Intel 7"), empty where no table knows it.
 std::string GetTechnology();

@@ -398,7 +398,7 @@ constexpr SteppingNameRow kAmdSteppings[] = {
 // figure the guide does not state is left out rather than estimated.
 constexpr CoreDetailRow kAmdCores[] = {
   {"K8", {
-    "RISC, Out-of-order and Speculative Execution",
+    "RISC, Out-of-order and Speculative Execution, one Thread per Core",
     "72 Entry ICU (Reorder Buffer), 3x 8 Entry Integer Schedulers, 36 Entry FP Scheduler",
     "64 Bit Integer (16 GPRs), 80 Bit x87, 64 Bit MMX, 128 Bit SSE/SSE2/SSE3 (16 XMM)",
     "12 (Integer), 17 (FP)",
@@ -407,7 +407,7 @@ constexpr CoreDetailRow kAmdCores[] = {
     "Up to 3x Macro-Ops/Cycle, up to 9x Micro-Ops/Cycle (3x ALU, 3x AGU, 3x FP)",
   }},
   {"K10", {
-    "RISC, Out-of-order and Speculative Execution",
+    "RISC, Out-of-order and Speculative Execution, one Thread per Core",
     "72 Entry ICU (Reorder Buffer), 3x 8 Entry Integer Schedulers, 36 Entry FP Scheduler, "
       "32 Byte Instruction Fetch",
     "64 Bit Integer (16 GPRs), 80 Bit x87, 64 Bit MMX, 128 Bit SSE up to SSE4a (16 XMM)",
@@ -417,7 +417,7 @@ constexpr CoreDetailRow kAmdCores[] = {
     "Up to 3x Macro-Ops/Cycle, up to 2x 128 Bit Loads/Cycle",
   }},
   {"Bobcat", {
-    "RISC, Out-of-order and Speculative Execution",
+    "RISC, Out-of-order and Speculative Execution, one Thread per Core",
     "Dual-issue Out-of-order Core",
     "64 Bit Integer (16 GPRs), 80 Bit x87, 64 Bit MMX, 128 Bit SSE up to SSSE3 and SSE4a "
       "(16 XMM)",
@@ -437,7 +437,7 @@ constexpr CoreDetailRow kAmdCores[] = {
     "Up to 4x Macro-Ops/Cycle per Module",
   }},
   {"Jaguar", {
-    "RISC, Out-of-order and Speculative Execution",
+    "RISC, Out-of-order and Speculative Execution, one Thread per Core",
     "Dual-issue Out-of-order Core, 128 Bit FP Datapaths",
     "64 Bit Integer (16 GPRs), 80 Bit x87, 64 Bit MMX, 128 Bit SSE up to SSE4.2, "
       "256 Bit AVX (16 YMM)",

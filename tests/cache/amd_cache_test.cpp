@@ -161,4 +161,73 @@ TEST_F(AmdCacheTest, RecordedProcessors) {
   }
 }
 
+TEST_F(AmdCacheTest, TodaysAssociativityTextsCoverEveryCode) {
+  const std::array<const char*, 16> by_code{
+      "Disabled", "Direct mapped", "2-Way",  "3-Way",  "4-Way",
+      "6-Way",    "8-Way",         "",       "16-Way", "See leaf 8000001Dh",
+      "32-Way",   "48-Way",        "64-Way", "96-Way", "128-Way",
+      "Full-Way"};
+  for (uint32_t code = 0; code < by_code.size(); ++code) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(AmdWaysCodeText(code), by_code[code]);
+  }
+  struct L1Case {
+    uint32_t code;
+    const char* text;
+  };
+  for (const L1Case& c : {L1Case{0, "Disabled"}, L1Case{1, "Direct mapped"}, L1Case{3, "3-Way"},
+                          L1Case{12, "12-Way"}, L1Case{254, "254-Way"}, L1Case{255, "Full-Way"}}) {
+    SCOPED_TRACE(c.code);
+    cpu.Set(0x80000005, {0, 0, c.code << 16, c.code << 16});
+    DecodeAmdAssociativityOfToday({});
+    EXPECT_EQ(CpuidState.AmdL1DataAssocText, c.text);
+    EXPECT_EQ(CpuidState.AmdL1CodeAssocText, c.text);
+  }
+}
+
+TEST_F(AmdCacheTest, CodeNineTakesTheWaysOfLeaf8000001D) {
+  CacheGeometry l2;
+  l2.level = 2;
+  l2.ways = 20;
+  cpu.Set(0x80000006, {0, 0x90009000, 0x04009140, 0});
+  DecodeAmdAssociativityOfToday({l2});
+  EXPECT_EQ(CpuidState.AmdL2AssocText, "20-Way");
+  EXPECT_EQ(CpuidState.AmdL2DataTlbAssocText, "See leaf 8000001Dh");  // TLBs are not listed there
+  DecodeAmdAssociativityOfToday({});
+  EXPECT_EQ(CpuidState.AmdL2AssocText, "See leaf 8000001Dh");
+}
+
+TEST_F(AmdCacheTest, LargePageL2TlbsAndL3) {
+  cpu.Set(0x80000006, {0x40802040, 0, 0, 0x02009140});
+  const AmdLargePageTlbs tlbs = DecodeAmdL2LargePageTlbs();
+  EXPECT_EQ(tlbs.data_assoc_text, "4-Way");
+  EXPECT_EQ(tlbs.data_entries, "128");
+  EXPECT_EQ(tlbs.code_assoc_text, "2-Way");
+  EXPECT_EQ(tlbs.code_entries, "64");
+
+  CacheGeometry l3;
+  l3.level = 3;
+  l3.size_bytes = 16 * 1024 * 1024;
+  struct Case {
+    uint32_t edx;
+    bool listed;  // leaf 8000001Dh lists a 16 MB L3
+    int32_t kb;
+  };
+  const Case cases[] = {
+      {0x02006140, true, 65536},  // 128 units of 512 KB, 8 ways: the leaf's own figure wins
+      {0x02009140, true, 16384},  // code 9: every field comes from leaf 8000001Dh
+      {0x00009000, true, 16384},  // size 0, code 9: leaf 8000001Dh
+      {0x02009140 & ~0xF000u, true, 16384},    // code 0: no L3 here
+      {0xFFFCF140, false, 8191 * 1024 + 512},  // the largest figure the 14 bits hold
+      {0x00000000, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edx);
+    cpu.Set(0x80000006, {0, 0, 0, c.edx});
+    EXPECT_EQ(
+        DecodeAmdL3SizeKB(c.listed ? std::vector<CacheGeometry>{l3} : std::vector<CacheGeometry>{}),
+        c.kb);
+  }
+}
+
 }  // namespace

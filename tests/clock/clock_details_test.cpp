@@ -130,4 +130,125 @@ TEST_F(RatedSpeedFieldsTest, RatedSpeedTextEndsAtANul) {
   EXPECT_EQ(details.rated_speed, nullptr);
 }
 
+// Leaf 16h of every recorded processor that states it: base frequency and base over bus.
+struct FrequencyCase {
+  const char* dump;
+  const char* base_speed_text;
+  const char* multiplier_text;
+};
+
+void PrintTo(const FrequencyCase& c, std::ostream* out) {
+  *out << c.dump;
+}
+
+// clang-format off
+const FrequencyCase kFrequencyCases[] = {
+    {"intel-modern/core-i3-n305-alder-lake-n.txt", "1800.00 MHz", "x 18"},
+    {"intel-modern/core-i5-1135g7-tiger-lake.txt", "2400.00 MHz", "x 24"},
+    {"intel-modern/core-i7-1065g7-ice-lake.txt", "1500.00 MHz", "x 15"},
+    {"intel-modern/core-i7-12700h-alder-lake-p.txt", "2700.00 MHz", "x 27"},
+    {"intel-modern/core-i7-1365u-raptor-lake-p.txt", "2700.00 MHz", "x 27"},
+    {"intel-modern/core-i7-6700k-skylake.txt", "4000.00 MHz", "x 40"},
+    {"intel-modern/core-i7-7700k-kaby-lake.txt", "4200.00 MHz", "x 42"},
+    {"intel-modern/core-i7-8700k-coffee-lake.txt", "3700.00 MHz", "x 37"},
+    {"intel-modern/core-i9-10900k-comet-lake.txt", "3700.00 MHz", "x 37"},
+    {"intel-modern/core-i9-11900k-rocket-lake.txt", "3500.00 MHz", "x 35"},
+    {"intel-modern/core-i9-12900k-alder-lake.txt", "3200.00 MHz", "x 32"},
+    {"intel-modern/core-i9-14900k-raptor-lake.txt", "3200.00 MHz", "x 32"},
+    {"intel-modern/core-ultra-7-155h-meteor-lake.txt", "3000.00 MHz", "x 30"},
+    {"intel-modern/core-ultra-7-355-panther-lake.txt", "3300.00 MHz", "x 33"},
+    {"intel-modern/core-ultra-9-285h-arrow-lake-h.txt", "3700.00 MHz", "x 37"},
+    {"intel-modern/core-ultra-9-288v-lunar-lake.txt", "3300.00 MHz", "x 33"},
+    {"intel-modern/pentium-silver-n6005-jasper-lake.txt", "2000.00 MHz", "x 20"},
+    {"intel-modern/xeon-658x-granite-rapids.txt", "3000.00 MHz", "x 30"},
+    {"intel-modern/xeon-gold-6336y-ice-lake-sp.txt", "2400.00 MHz", "x 24"},
+    {"intel-modern/xeon-platinum-8160-skylake-sp.txt", "2100.00 MHz", "x 21"},
+    {"intel-modern/xeon-platinum-8280-cascade-lake.txt", "2700.00 MHz", "x 27"},
+    {"intel-modern/xeon-platinum-8570-emerald-rapids.txt", "2100.00 MHz", "x 21"},
+    {"intel-modern/xeon-w9-3475x-sapphire-rapids.txt", "2200.00 MHz", "x 22"},
+    {"intel/core-i7-13700k.txt", "3400.00 MHz", "x 34"},
+    {"intel/core-i9-9900k.txt", "3600.00 MHz", "x 36"},
+    {"intel/core-ultra-7-265k.txt", "3900.00 MHz", "x 39"},
+};
+// clang-format on
+
+class FrequencyLeafDumpTest : public RecordTest,
+                              public ::testing::WithParamInterface<FrequencyCase> {};
+
+TEST_P(FrequencyLeafDumpTest, BaseSpeedAndMultiplier) {
+  const FrequencyCase& c = GetParam();
+  UseDump(c.dump);
+  ReadSignature();
+  CpuidState.ClockMHz = 1000;
+  const ClockDetails details = ComputeClockDetails();
+  EXPECT_EQ(details.base_speed_text, c.base_speed_text);
+  EXPECT_EQ(details.multiplier_text, c.multiplier_text);
+  EXPECT_EQ(CpuidState.BusClockText, "100");
+  EXPECT_EQ(details.overclock_caption, "no");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dumps, FrequencyLeafDumpTest, ::testing::ValuesIn(kFrequencyCases),
+                         [](const auto& info) {
+                           std::string name = info.param.dump;
+                           for (char& ch : name) {
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(RatedSpeedFieldsTest, FrequencyLeafAgainstTheMeasuredClock) {
+  struct Case {
+    uint32_t max_leaf;
+    CpuidRegisters leaf16;
+    double clock_mhz;
+    const char* base_speed_text;  // empty: the leaf counts as absent
+    const char* multiplier_text;
+    const char* overclock_caption;
+  };
+  const Case cases[] = {
+      {0x16, {3400, 4500, 100, 0}, 3400, "3400.00 MHz", "x 34", "no"},
+      {0x16, {3400, 4500, 100, 0}, 3468, "3400.00 MHz", "x 34", "no"},  // 2 % over: tolerated
+      {0x16, {3400, 4500, 100, 0}, 3500, "3400.00 MHz", "x 34", "Yes 2.941%"},
+      {0x16, {3400, 4500, 100, 0}, 2000, "3400.00 MHz", "x 34", "no"},
+      {0x16, {2900, 0, 133, 0}, 2900, "2900.00 MHz", "x 21.8", "no"},
+      {0x16, {0xFFFF0D48, 0, 0xFFFF0064, 0}, 3400, "3400.00 MHz", "x 34", "no"},  // reserved bits
+      {0x16, {2400, 0, 0, 0}, 2400, "2400.00 MHz", "", "no"},  // no bus frequency stated
+      {0x16, {0, 0, 0, 0}, 2400, "", "", ""},                  // a leaf of zeros
+      {0x16, {0, 4500, 100, 0}, 2400, "", "", ""},             // no base frequency
+      {0x15, {3400, 4500, 100, 0}, 3400, "", "", ""},          // beyond the highest leaf
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.leaf16.eax << " at " << c.clock_mhz);
+    ResetCpuidState();
+    FakeCpu cpu;
+    cpu.Set(0, {c.max_leaf, 0, 0, 0}).Vendor("GenuineIntel").Signature(Leaf1Eax(6, 0xE));
+    cpu.Set(0x16, c.leaf16);
+    Use(cpu);
+    ReadSignature();
+    CpuidState.ClockMHz = c.clock_mhz;
+    const ClockDetails details = ComputeClockDetails();
+    EXPECT_EQ(details.base_speed_text, c.base_speed_text);
+    EXPECT_EQ(details.multiplier_text, c.multiplier_text);
+    EXPECT_EQ(details.overclock_caption, c.overclock_caption);
+  }
+}
+
+// The period tables key on the base family: an Intel family 15 of a later extended family
+// would otherwise be taken for a Pentium 4a with its rated speed and micro-op L1.
+TEST_F(RatedSpeedFieldsTest, ProcessorOfTodayTakesNothingFromThePeriodTables) {
+  FakeCpu cpu;
+  cpu.Vendor("GenuineIntel").Signature(Leaf1Eax(15, 2, 4, 2), 0x09);
+  SetBrand(cpu, std::string(40, ' ') + "2.40GHz");
+  Use(cpu);
+  ReadSignature();
+  CpuidState.ClockMHz = 2600;
+  const ClockDetails details = ComputeClockDetails();
+  EXPECT_FALSE(details.micro_op_unit);
+  EXPECT_FALSE(details.is_pentium_4a);
+  EXPECT_EQ(details.rated_speed, nullptr);
+  EXPECT_EQ(details.overclock_caption, "");
+  EXPECT_EQ(CpuidState.RatedSpeedText, "");
+  EXPECT_EQ(details.l2_speed, L2Speed::FullClock);
+}
+
 }  // namespace

@@ -158,4 +158,41 @@ TEST_P(ClockDetailsStepTest, FillsTheCacheAndSpeedBoxes) {
 INSTANTIATE_TEST_SUITE_P(ClockSteps, ClockDetailsStepTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class FrequencyLeafStepTest : public RecordTest {
+ protected:
+  void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+// Leaf 16h fills Original speed, Bus clock, Multiplier and OC ?; Sysclock has no figure
+// there and stays disabled, as does everything on a processor whose leaf 16h is zeros.
+TEST_F(FrequencyLeafStepTest, EnablesTheLinesItFills) {
+  struct Case {
+    const char* dump;
+    std::map<std::string, std::string> captions;
+  };
+  const Case cases[] = {
+      {"intel-modern/core-i7-6700k-skylake.txt",
+       {{"Panel24", "4000.00 MHz"}, {"Panel21", "100"}, {"Panel22", "x 40"}, {"Panel23", "no"}}},
+      {"other-modern/zhaoxin-kx-7000.txt", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dump);
+    ResetCpuidState();
+    UseDump(c.dump);
+    ReadSignature();
+    CpuidState.ClockMHz = 4000;
+    CpuidState.ClockText = "4000";
+    std::unique_ptr<QWidget> form = MakeForm();
+    ShowClockDetails(*form);
+    for (const auto& [name, caption] : c.captions) EXPECT_EQ(Caption(*form, name), caption) << name;
+    for (const char* line : kSpeedBoxLines) {
+      const std::string name = line;
+      const bool sysclock = name == "Panel20" || name == "Label141" || name == "Label157";
+      const bool enabled = name == "Panel21" || (!c.captions.empty() && !sysclock);
+      EXPECT_EQ(Control(*form, line).isEnabled(), enabled) << line;
+    }
+    EXPECT_EQ(Caption(*form, "Panel31"), "4000");
+  }
+}
+
 }  // namespace

@@ -43,9 +43,11 @@ TEST_F(ProcessorNameTest, NamesFromVendorFamilyModelAndBrandIndex) {
       {"GenuineIntel", Leaf1Eax(6, 11), 6, "P3 mobile"},
       {"GenuineIntel", Leaf1Eax(6, 11), 2, "Pentium III class"},
       {"GenuineIntel", Leaf1Eax(7, 3), 0, "Itanium1"},
-      // The extended-family row follows the family blocks 4 to 7 and precedes family 15.
-      {"GenuineIntel", Leaf1Eax(6, 1, 0, 1), 0, "Itanium2"},
-      {"GenuineIntel", Leaf1Eax(3, 0, 0, 1), 0, "Itanium2"},
+      // An extended family beside a base family below 15 marks a processor of today: the
+      // Itanium 2 row never reaches it, and today's tables know no such signature.
+      {"GenuineIntel", Leaf1Eax(6, 1, 0, 1), 0, ""},
+      {"GenuineIntel", Leaf1Eax(3, 0, 0, 1), 0, ""},
+      // The extended-family row precedes family 15.
       {"GenuineIntel", Leaf1Eax(15, 0, 0, 1), 0, "Pentium 4 class"},
       {"GenuineIntel", Leaf1Eax(15, 2, 0, 1), 13, "Itanium2"},
       {"GenuineIntel", Leaf1Eax(15, 1), 8, "Pentium 4"},
