@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cache/deterministic_caches.h"
 #include "cache/intel_descriptor_table.h"
 #include "platform/cpuid_source.h"
 #include "report/feature_names.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kHygon = "HygonGenuine";
 // Cyrix's leaf 2 and extended leaves follow layouts of its own, which no table here decodes.
 constexpr std::string_view kCyrix = "CyrixInstead";
 
-// Real processors list a handful of cache levels; a dump or a broken hypervisor may list
+// Real processors list a handful of topology levels; a dump or a broken hypervisor may list
 // sub-leaves without end.
 constexpr uint32_t kMostSubleaves = 16;
 
@@ -86,41 +87,32 @@ bool IsAmdLike(const std::string& vendor) {
   return vendor == kAmd || vendor == kHygon;
 }
 
-// --- Deterministic cache leaves (4 and 8000001Dh share one layout) ---
+// --- Deterministic cache leaves, through the cache page's own decoder ---
 
-std::optional<CacheKind> DeterministicKind(uint32_t type) {
-  switch (type) {
-    case 1:
-      return CacheKind::Data;
-    case 2:
-      return CacheKind::Instruction;
-    case 3:
-      return CacheKind::Unified;
-    default:
-      return std::nullopt;
+CacheType TypeOf(CacheKind kind) {
+  switch (kind) {
+    case CacheKind::Data:
+      return CacheType::Data;
+    case CacheKind::Code:
+      return CacheType::Instruction;
+    case CacheKind::Unified:
+      return CacheType::Unified;
   }
+  return CacheType::Unified;
 }
 
-std::vector<CacheFact> DeterministicCaches(uint32_t leaf) {
+std::vector<CacheFact> FromGeometry(const std::vector<CacheGeometry>& geometry) {
   std::vector<CacheFact> caches;
-  for (uint32_t subleaf = 0; subleaf < kMostSubleaves; ++subleaf) {
-    CpuidRegisters r = Cpuid(leaf, subleaf);
-    uint32_t type = Bits(r.eax, 0, 5);
-    if (type == 0) break;
-    std::optional<CacheKind> kind = DeterministicKind(type);
-    if (!kind) continue;
-    uint64_t ways = Bits(r.ebx, 22, 10) + 1ull;
-    uint64_t partitions = Bits(r.ebx, 12, 10) + 1ull;
-    uint64_t line = Bits(r.ebx, 0, 12) + 1ull;
-    uint64_t sets = r.ecx + 1ull;
+  for (const CacheGeometry& g : geometry) {
     CacheFact cache;
-    cache.level = static_cast<int>(Bits(r.eax, 5, 3));
-    cache.kind = *kind;
-    cache.size_kb = static_cast<int>(std::min<uint64_t>(ways * partitions * line * sets / 1024,
-                                                        INT32_MAX));
-    cache.ways = static_cast<int>(ways);
-    cache.line_size = static_cast<int>(line);
-    cache.fully_associative = Bits(r.eax, 9, 1) != 0;
+    cache.level = static_cast<int>(g.level);
+    cache.type = TypeOf(g.kind);
+    if (g.size_bytes) {
+      cache.size_kb = static_cast<int>(std::min<uint64_t>(*g.size_bytes / 1024, INT32_MAX));
+    }
+    cache.ways = static_cast<int>(g.ways);
+    cache.line_size = static_cast<int>(g.line_bytes);
+    cache.fully_associative = g.fully_associative;
     caches.push_back(cache);
   }
   return caches;
@@ -162,12 +154,12 @@ Associativity FromL1Field(uint32_t field) {
   return {static_cast<int>(field)};
 }
 
-void AddCache(std::vector<CacheFact>& caches, int level, CacheKind kind, uint32_t size_kb,
+void AddCache(std::vector<CacheFact>& caches, int level, CacheType kind, uint32_t size_kb,
               Associativity assoc, uint32_t line) {
   if (size_kb == 0) return;
   CacheFact cache;
   cache.level = level;
-  cache.kind = kind;
+  cache.type = kind;
   cache.size_kb = static_cast<int>(size_kb);
   if (line != 0) cache.line_size = static_cast<int>(line);
   cache.fully_associative = assoc.full;
@@ -182,32 +174,32 @@ std::vector<CacheFact> AmdCaches() {
   std::vector<CacheFact> caches;
   if (Has(0x80000005)) {
     CpuidRegisters l1 = Cpuid(0x80000005);
-    AddCache(caches, 1, CacheKind::Data, Bits(l1.ecx, 24, 8), FromL1Field(Bits(l1.ecx, 16, 8)),
+    AddCache(caches, 1, CacheType::Data, Bits(l1.ecx, 24, 8), FromL1Field(Bits(l1.ecx, 16, 8)),
              Bits(l1.ecx, 0, 8));
-    AddCache(caches, 1, CacheKind::Instruction, Bits(l1.edx, 24, 8),
+    AddCache(caches, 1, CacheType::Instruction, Bits(l1.edx, 24, 8),
              FromL1Field(Bits(l1.edx, 16, 8)), Bits(l1.edx, 0, 8));
   }
   if (Has(0x80000006)) {
     CpuidRegisters l2 = Cpuid(0x80000006);
     if (Bits(l2.ecx, 12, 4) != 0) {
-      AddCache(caches, 2, CacheKind::Unified, Bits(l2.ecx, 16, 16), FromAmdCode(Bits(l2.ecx, 12, 4)),
+      AddCache(caches, 2, CacheType::Unified, Bits(l2.ecx, 16, 16), FromAmdCode(Bits(l2.ecx, 12, 4)),
                Bits(l2.ecx, 0, 8));
     }
     // EDX counts the L3 in units of 512 KB.
     if (Bits(l2.edx, 12, 4) != 0) {
-      AddCache(caches, 3, CacheKind::Unified, Bits(l2.edx, 18, 14) * 512,
+      AddCache(caches, 3, CacheType::Unified, Bits(l2.edx, 18, 14) * 512,
                FromAmdCode(Bits(l2.edx, 12, 4)), Bits(l2.edx, 0, 8));
     }
   }
   return caches;
 }
 
-void AddTlb(std::vector<TlbFact>& tlbs, int level, CacheKind kind,
+void AddTlb(std::vector<TlbFact>& tlbs, int level, CacheType kind,
             std::vector<std::string_view> pages, uint32_t entries, Associativity assoc) {
   if (entries == 0 || (!assoc.full && !assoc.ways)) return;
   TlbFact tlb;
   tlb.level = level;
-  tlb.kind = kind;
+  tlb.type = kind;
   tlb.page_sizes = std::move(pages);
   tlb.entries = static_cast<int>(entries);
   tlb.fully_associative = assoc.full;
@@ -221,20 +213,20 @@ std::vector<TlbFact> AmdTlbs() {
   const std::vector<std::string_view> large = {"2M", "4M"};
   if (Has(0x80000005)) {
     CpuidRegisters l1 = Cpuid(0x80000005);
-    AddTlb(tlbs, 1, CacheKind::Data, small, Bits(l1.ebx, 16, 8), FromL1Field(Bits(l1.ebx, 24, 8)));
-    AddTlb(tlbs, 1, CacheKind::Instruction, small, Bits(l1.ebx, 0, 8),
+    AddTlb(tlbs, 1, CacheType::Data, small, Bits(l1.ebx, 16, 8), FromL1Field(Bits(l1.ebx, 24, 8)));
+    AddTlb(tlbs, 1, CacheType::Instruction, small, Bits(l1.ebx, 0, 8),
            FromL1Field(Bits(l1.ebx, 8, 8)));
-    AddTlb(tlbs, 1, CacheKind::Data, large, Bits(l1.eax, 16, 8), FromL1Field(Bits(l1.eax, 24, 8)));
-    AddTlb(tlbs, 1, CacheKind::Instruction, large, Bits(l1.eax, 0, 8),
+    AddTlb(tlbs, 1, CacheType::Data, large, Bits(l1.eax, 16, 8), FromL1Field(Bits(l1.eax, 24, 8)));
+    AddTlb(tlbs, 1, CacheType::Instruction, large, Bits(l1.eax, 0, 8),
            FromL1Field(Bits(l1.eax, 8, 8)));
   }
   if (Has(0x80000006)) {
     CpuidRegisters l2 = Cpuid(0x80000006);
-    AddTlb(tlbs, 2, CacheKind::Data, small, Bits(l2.ebx, 16, 12), FromAmdCode(Bits(l2.ebx, 28, 4)));
-    AddTlb(tlbs, 2, CacheKind::Instruction, small, Bits(l2.ebx, 0, 12),
+    AddTlb(tlbs, 2, CacheType::Data, small, Bits(l2.ebx, 16, 12), FromAmdCode(Bits(l2.ebx, 28, 4)));
+    AddTlb(tlbs, 2, CacheType::Instruction, small, Bits(l2.ebx, 0, 12),
            FromAmdCode(Bits(l2.ebx, 12, 4)));
-    AddTlb(tlbs, 2, CacheKind::Data, large, Bits(l2.eax, 16, 12), FromAmdCode(Bits(l2.eax, 28, 4)));
-    AddTlb(tlbs, 2, CacheKind::Instruction, large, Bits(l2.eax, 0, 12),
+    AddTlb(tlbs, 2, CacheType::Data, large, Bits(l2.eax, 16, 12), FromAmdCode(Bits(l2.eax, 28, 4)));
+    AddTlb(tlbs, 2, CacheType::Instruction, large, Bits(l2.eax, 0, 12),
            FromAmdCode(Bits(l2.eax, 12, 4)));
   }
   return tlbs;
@@ -286,7 +278,7 @@ std::optional<TlbFact> DescriptorTlb(std::string_view text) {
   if (!Contains(text, " TLB, ")) return std::nullopt;
   TlbFact tlb;
   tlb.level = 1;
-  tlb.kind = Contains(text, "Code TLB") ? CacheKind::Instruction : CacheKind::Data;
+  tlb.type = Contains(text, "Code TLB") ? CacheType::Instruction : CacheType::Data;
   size_t from = text.find(" TLB, ") + 6;
   size_t to = text.find(" pages", from);
   if (to == std::string_view::npos) return std::nullopt;
@@ -313,18 +305,18 @@ std::optional<CacheFact> DescriptorCache(std::string_view text) {
   if (level_at + 2 >= head.size()) return std::nullopt;
   cache.level = head[level_at + 2] - '0';
   if (Contains(head, "Code and")) {
-    cache.kind = CacheKind::Unified;
+    cache.type = CacheType::Unified;
   } else if (Contains(head, "Code")) {
-    cache.kind = CacheKind::Instruction;
+    cache.type = CacheType::Instruction;
   } else if (Contains(head, "Data")) {
-    cache.kind = CacheKind::Data;
+    cache.type = CacheType::Data;
   } else if (Contains(head, "Trace")) {
-    cache.kind = CacheKind::Trace;
+    cache.type = CacheType::Trace;
   } else {
     return std::nullopt;
   }
   std::string_view rest = text.substr(at);
-  if (cache.kind == CacheKind::Trace) {
+  if (cache.type == CacheType::Trace) {
     cache.size_kuops = NumberBefore(rest, " K\xB5");
   } else {
     cache.size_kb = NumberBefore(rest, " KB");
@@ -348,7 +340,7 @@ std::vector<Fact> FromDescriptors(Decode decode) {
 
 bool ByLevelThenKind(const CacheFact& a, const CacheFact& b) {
   if (a.level != b.level) return a.level < b.level;
-  return static_cast<int>(a.kind) < static_cast<int>(b.kind);
+  return static_cast<int>(a.type) < static_cast<int>(b.type);
 }
 
 // --- Topology ---
@@ -403,15 +395,15 @@ std::optional<Topology> AmdTopology(uint32_t leaf1_eax) {
 
 }  // namespace
 
-std::string_view CacheKindName(CacheKind kind) {
-  switch (kind) {
-    case CacheKind::Data:
+std::string_view CacheTypeName(CacheType type) {
+  switch (type) {
+    case CacheType::Data:
       return "data";
-    case CacheKind::Instruction:
+    case CacheType::Instruction:
       return "instruction";
-    case CacheKind::Unified:
+    case CacheType::Unified:
       return "unified";
-    case CacheKind::Trace:
+    case CacheType::Trace:
       return "trace";
   }
   return "";
@@ -431,10 +423,8 @@ std::vector<std::string_view> ReadFeatureNames() {
 std::vector<CacheFact> ReadCaches() {
   const std::string vendor = Vendor();
   std::vector<CacheFact> caches;
-  if (vendor != kAmd && Has(4)) caches = DeterministicCaches(4);
-  if (caches.empty() && IsAmdLike(vendor) && TopologyExtensions() && Has(0x8000001D)) {
-    caches = DeterministicCaches(0x8000001D);
-  }
+  if (vendor != kAmd) caches = FromGeometry(ReadIntelDeterministicCaches());
+  if (caches.empty() && IsAmdLike(vendor)) caches = FromGeometry(ReadAmdDeterministicCaches());
   if (caches.empty() && vendor != kCyrix) {
     caches = vendor == kIntel ? FromDescriptors<CacheFact>(DescriptorCache) : AmdCaches();
   }

@@ -10,12 +10,12 @@
 // The names of every flag of the feature table that the processor sets, in table order.
 std::vector<std::string_view> ReadFeatureNames();
 
-enum class CacheKind { Data, Instruction, Unified, Trace };
-std::string_view CacheKindName(CacheKind kind);  // "data", "instruction", "unified", "trace"
+enum class CacheType { Data, Instruction, Unified, Trace };
+std::string_view CacheTypeName(CacheType type);  // "data", "instruction", "unified", "trace"
 
 struct CacheFact {
   int level = 0;
-  CacheKind kind = CacheKind::Unified;
+  CacheType type = CacheType::Unified;
   std::optional<int> size_kb;     // a trace cache counts thousands of micro-ops instead
   std::optional<int> size_kuops;  // trace caches only
   std::optional<int> ways;        // a fully associative cache has as many ways as lines
@@ -26,7 +26,7 @@ struct CacheFact {
 
 struct TlbFact {
   int level = 0;
-  CacheKind kind = CacheKind::Data;
+  CacheType type = CacheType::Data;
   std::vector<std::string_view> page_sizes;  // "4K", "2M", "4M", "1G"
   int entries = 0;
   std::optional<int> ways;  // as many as entries when fully associative

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "clock/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
 #include "cpu/cpuid_state.h"
 #include "knowledge/period_reach.h"
@@ -34,18 +35,6 @@ std::string Shown(QWidget& form, std::string_view control) {
   return text == kUnknown ? std::string() : text;
 }
 
-// Leaf 16h: base (rated) and bus frequencies in MHz, 0 where the processor does not say.
-void FrequencyLeaf(ReportFacts& facts) {
-  CpuidSource& cpuid = CurrentCpuidSource();
-  if (cpuid.Execute(0, 0).eax < 0x16) return;
-  CpuidRegisters r = cpuid.Execute(0x16, 0);
-  uint32_t base = r.eax & 0xFFFF;
-  uint32_t bus = r.ecx & 0xFFFF;
-  if (base != 0) facts.rated_mhz = base;
-  if (bus != 0) facts.bus_mhz = bus;
-  if (base != 0 && bus != 0) facts.multiplier = static_cast<double>(base) / bus;
-}
-
 void ClockFacts(ReportFacts& facts) {
   facts.measured_mhz = CpuidState.ClockMHz;
   // The rated-speed table's row, when the clock step found one, gives what the window shows.
@@ -56,7 +45,14 @@ void ClockFacts(ReportFacts& facts) {
     facts.multiplier = row->multiplier;
     return;
   }
-  FrequencyLeaf(facts);
+  // Leaf 16h, as the clock step reads it: the base frequency is the rated one.
+  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf()) {
+    facts.rated_mhz = leaf->base_mhz;
+    if (leaf->bus_mhz != 0) {
+      facts.bus_mhz = leaf->bus_mhz;
+      facts.multiplier = static_cast<double>(leaf->base_mhz) / leaf->bus_mhz;
+    }
+  }
 }
 
 // --- JSON values ---
@@ -119,9 +115,9 @@ std::string Names(const std::vector<std::string_view>& names) {
 std::string CacheJson(const CacheFact& cache) {
   std::vector<std::pair<std::string_view, std::string>> members = {
       {"level", std::to_string(cache.level)},
-      {"type", JsonString(CacheKindName(cache.kind))},
+      {"type", JsonString(CacheTypeName(cache.type))},
       {"size_kb", Optional(cache.size_kb)}};
-  if (cache.kind == CacheKind::Trace) members.emplace_back("size_kuops", Optional(cache.size_kuops));
+  if (cache.type == CacheType::Trace) members.emplace_back("size_kuops", Optional(cache.size_kuops));
   members.emplace_back("ways", Optional(cache.ways));
   members.emplace_back("fully_associative", Bool(cache.fully_associative));
   members.emplace_back("line_size", Optional(cache.line_size));
@@ -130,7 +126,7 @@ std::string CacheJson(const CacheFact& cache) {
 
 std::string TlbJson(const TlbFact& tlb) {
   return Object({{"level", std::to_string(tlb.level)},
-                 {"type", JsonString(CacheKindName(tlb.kind))},
+                 {"type", JsonString(CacheTypeName(tlb.type))},
                  {"page_sizes", Names(tlb.page_sizes)},
                  {"entries", std::to_string(tlb.entries)},
                  {"ways", Optional(tlb.ways)},

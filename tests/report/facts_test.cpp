@@ -18,7 +18,7 @@ namespace {
 
 struct ExpectedCache {
   int level;
-  CacheKind kind;
+  CacheType type;
   int size_kb;
   int ways;
   int line_size;
@@ -37,7 +37,7 @@ struct FactsCase {
 // Values from each dump's registers: leaf 1 EAX for the signature; caches from leaf 4 (Intel),
 // 8000001Dh (Zen) or 80000005h/80000006h (K8) or the leaf-2 descriptors (Pentium III);
 // threads and cores from leaf 0Bh/1Fh, 80000008h, or leaf 1 EBX and the HTT flag.
-using K = CacheKind;
+using K = CacheType;
 // clang-format off
 const FactsCase kCases[] = {
     {"intel/pentium-iii-coppermine-68a.txt", "GenuineIntel", 6, 8, 10, 6, 8, 1, 1,
@@ -96,7 +96,7 @@ TEST_P(FactsTest, MatchTheDumpsRegisters) {
     const CacheFact& got = facts.caches[i];
     const ExpectedCache& want = c.caches[i];
     EXPECT_EQ(got.level, want.level) << i;
-    EXPECT_EQ(got.kind, want.kind) << i;
+    EXPECT_EQ(got.type, want.type) << i;
     EXPECT_EQ(got.size_kb, want.size_kb) << i;
     EXPECT_EQ(got.ways, want.ways) << i;
     EXPECT_EQ(got.line_size, want.line_size) << i;
