@@ -22,9 +22,12 @@ for package in libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick ms
   grep -qx "$package" "$work/run" && fail "the run list installs $package, which only the tests use"
 done
 
-for package in $(cat "$work/test"); do
-  apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || fail "Debian has no package $package"
-done
+# One query for the whole list: apt-cache succeeds when any one package is found, so the
+# names it answers for are held against the list.
+mapfile -t all <"$work/test"
+apt-cache show --no-all-versions "${all[@]}" 2>/dev/null | sed -n 's/^Package: //p' | sort -u >"$work/known"
+missing=$(comm -23 "$work/test" "$work/known")
+[ -z "$missing" ] || fail "Debian has no package named:" $missing
 
 bash "$deps" --list other >/dev/null 2>&1 && fail "an unknown purpose is accepted"
 bash "$deps" nonsense >/dev/null 2>&1 && fail "an unknown purpose is installed for"
