@@ -270,8 +270,11 @@ int32_t DecodeAmdL3SizeKB(const std::vector<CacheGeometry>& deterministic) {
   const auto units = static_cast<int32_t>(edx >> 18);  // 14 bits: the product fits
   if (code != 0 && code != kSeeCacheLeaf && units != 0) return units * kL3UnitKB;
   const CacheGeometry* l3 = FindCache(deterministic, 3, CacheKind::Unified);
-  if (l3 == nullptr || !l3->size_bytes) return 0;
-  return static_cast<int32_t>(*l3->size_bytes / 1024);
+  if (l3 != nullptr && l3->size_bytes) return static_cast<int32_t>(*l3->size_bytes / 1024);
+  // Code 9 with leaf 8000001Dh missing or empty (virtual machines that hide the topology
+  // leaves do this): the size field is still the processor's own figure.
+  if (code == kSeeCacheLeaf) return units * kL3UnitKB;
+  return 0;
 }
 
 void DecodeAmdL1() {

@@ -217,6 +217,8 @@ TEST_F(AmdCacheTest, LargePageL2TlbsAndL3) {
       {0x02006140, true, 65536},  // 128 units of 512 KB, 8 ways: the leaf's own figure wins
       {0x02009140, true, 16384},  // code 9: every field comes from leaf 8000001Dh
       {0x00009000, true, 16384},  // size 0, code 9: leaf 8000001Dh
+      {0x02009140, false, 65536},  // code 9 without leaf 8000001Dh: the size field after all
+      {0x00009000, false, 0},
       {0x02009140 & ~0xF000u, true, 16384},    // code 0: no L3 here
       {0xFFFCF140, false, 8191 * 1024 + 512},  // the largest figure the 14 bits hold
       {0x00000000, false, 0},
