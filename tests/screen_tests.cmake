@@ -17,5 +17,13 @@ foreach(folder screen screen_no_wm)
     gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 120
       PROPERTIES ENVIRONMENT "XDG_RUNTIME_DIR=/tmp/halvane-xdg;LC_ALL=C.UTF-8" TIMEOUT 300)
+    # The page pictures once more on a screen scaled by 2 (a HiDPI desktop):
+    # with-xvfb makes the screen twice as many device pixels.
+    if(folder STREQUAL "screen")
+      gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}_x2." DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120 TEST_FILTER "ScreenPictures.*"
+        PROPERTIES ENVIRONMENT "XDG_RUNTIME_DIR=/tmp/halvane-xdg;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2"
+        TIMEOUT 300)
+    endif()
   endif()
 endforeach()
