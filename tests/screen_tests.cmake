@@ -1,8 +1,9 @@
 # Tests on a real X screen: every test program runs through scripts/with-xvfb on
 # a private display, with openbox drawing the frames (screen/) or with no
-# window manager at all (screen_no_wm/).
+# window manager at all (screen_no_wm/); screen_wayland/ runs through
+# scripts/with-weston on a private headless weston.
 find_package(Qt6 REQUIRED COMPONENTS Test)
-foreach(folder screen screen_no_wm)
+foreach(folder screen screen_no_wm screen_wayland)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
   if(tests)
     add_executable(${folder}_tests ${tests} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_main.cpp)
@@ -11,6 +12,8 @@ foreach(folder screen screen_no_wm)
     set(display bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run_on_display.sh)
     if(folder STREQUAL "screen_no_wm")
       list(APPEND display --no-wm)
+    elseif(folder STREQUAL "screen_wayland")
+      set(display bash ${CMAKE_SOURCE_DIR}/scripts/with-weston)
     endif()
     # Listing and running both go through the wrapper.
     set_target_properties(${folder}_tests PROPERTIES CROSSCOMPILING_EMULATOR "${display};--")

@@ -2,6 +2,7 @@
 // for a page picture where the screen cannot be read.
 #include "ui/drawn_frame.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -63,7 +64,12 @@ void DrawToolkitFrame(QPainter& painter, const QWidget& window, QMargins frame) 
   painter.setPen(ink);
   painter.save();
   painter.setClipRect(QRectF(title_left, 0, minimise.left() - kSpacing - title_left, frame.top()));
-  painter.drawText(QRectF(0, 0, outer.width(), frame.top()), Qt::AlignCenter,
+  // The plugin places the title by its size in the application font and
+  // then draws it at 14 pixels, so it sits a little right of the centre.
+  const QFontMetricsF measured(QGuiApplication::font());
+  const int dx = static_cast<int>((outer.width() - measured.horizontalAdvance(window.windowTitle())) / 2);
+  const int dy = static_cast<int>((frame.top() - measured.height()) / 2);
+  painter.drawText(QRectF(dx, dy, outer.width(), frame.top()), Qt::AlignLeft | Qt::AlignTop,
                    window.windowTitle());
   painter.restore();
 
