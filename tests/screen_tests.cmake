@@ -13,7 +13,7 @@ foreach(folder screen screen_no_wm screen_wayland)
     if(folder STREQUAL "screen_no_wm")
       list(APPEND display --no-wm)
     elseif(folder STREQUAL "screen_wayland")
-      set(display bash ${CMAKE_SOURCE_DIR}/scripts/with-weston)
+      list(APPEND display --weston)
     endif()
     # Listing and running both go through the wrapper.
     set_target_properties(${folder}_tests PROPERTIES CROSSCOMPILING_EMULATOR "${display};--")
