@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <unistd.h>
+
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -128,7 +130,7 @@ class FileBeside {
  public:
   explicit FileBeside(const QString& target) : target_(target) {}
   ~FileBeside() {
-    if (!done_ && file_.isOpen()) file_.remove();
+    if (opened_ && !done_) Discard();
   }
   FileBeside(const FileBeside&) = delete;
   FileBeside& operator=(const FileBeside&) = delete;
@@ -138,7 +140,7 @@ class FileBeside {
     for (int attempt = 0; attempt < 16; ++attempt) {
       file_.setFileName(target_ + QStringLiteral(".") +
                         QString::number(QRandomGenerator::global()->generate(), 36));
-      if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+      if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return opened_ = true;
       if (!file_.exists()) return false;
     }
     return false;
@@ -148,15 +150,23 @@ class FileBeside {
   bool Commit() {
     if (!file_.flush()) return false;
     file_.close();
+    if (file_.error() != QFileDevice::NoError) return false;
     done_ = std::rename(QFile::encodeName(file_.fileName()).constData(),
                         QFile::encodeName(target_).constData()) == 0;
-    if (!done_) QFile::remove(file_.fileName());
     return done_;
   }
 
  private:
+  // QFile refuses to remove a file whose closing failed, which is just what a
+  // full disk makes of the last buffered bytes; unlink(2) asks no questions.
+  void Discard() {
+    file_.close();
+    ::unlink(QFile::encodeName(file_.fileName()).constData());
+  }
+
   QString target_;
   QFile file_;
+  bool opened_ = false;
   bool done_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,9 +16,22 @@ ScreenSource* current = &qt_screen;
 
 }  // namespace
 
-QImage QtScreenSource::Grab(const QRect& area) {
+namespace {
+
+QScreen* ScreenOf(const QRect& area) {
   QScreen* screen = QGuiApplication::screenAt(area.topLeft());
-  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+qreal QtScreenSource::DevicePixelRatio(const QRect& area) {
+  QScreen* screen = ScreenOf(area);
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QImage QtScreenSource::Grab(const QRect& area) {
+  QScreen* screen = ScreenOf(area);
   if (!screen) return {};
   // Only the part on the screen can be read; the screen answers in its own
   // coordinates.
@@ -29,7 +43,9 @@ QImage QtScreenSource::Grab(const QRect& area) {
   };
   if (shown == area) return grab().toImage();
   // Off the screen there is nothing to copy: that part stays black.
-  QImage whole(area.size(), QImage::Format_RGB32);
+  const qreal ratio = screen->devicePixelRatio();
+  QImage whole(DeviceSize(area.size(), ratio), QImage::Format_RGB32);
+  whole.setDevicePixelRatio(ratio);
   whole.fill(Qt::black);
   if (shown.isEmpty()) return whole;
   const QPixmap pixels = grab();
@@ -60,6 +76,12 @@ QRect CaptureRect(int x1, int x2, int y1, int y2) {
   return {x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)};
 }
 
+QSize DeviceSize(QSize logical, qreal ratio) {
+  // The small allowance keeps an exact product (361 x 2) from rounding up.
+  auto device = [ratio](int length) { return static_cast<int>(std::ceil(length * ratio - 1e-6)); };
+  return {device(logical.width()), device(logical.height())};
+}
+
 void TJPEGImage::SaveToFile(const QString& file_name) const {
   WriteJpegFile(bitmap_, file_name, CompressionQuality);
 }
@@ -84,15 +106,22 @@ void TScreenCapture::CaptureScreen(int x1, int x2, int y1, int y2, bool full_scr
 
 void TScreenCapture::CopyScreenArea(int x, int y, int width, int height, QImage& bitmap) {
   if (width <= 0 || height <= 0) return;
-  QImage grabbed = CurrentScreenSource().Grab(QRect(x, y, width, height));
-  if (grabbed.size() == QSize(width, height)) {
+  const QRect area(x, y, width, height);
+  ScreenSource& screen = CurrentScreenSource();
+  const qreal ratio = screen.DevicePixelRatio(area);
+  QImage grabbed = screen.Grab(area);
+  const QSize device = DeviceSize(area.size(), ratio);
+  if (grabbed.size() == device) {
     bitmap = std::move(grabbed).convertToFormat(QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(ratio);
     return;
   }
-  bitmap = QImage(width, height, QImage::Format_RGB32);
+  bitmap = QImage(device, QImage::Format_RGB32);
+  bitmap.setDevicePixelRatio(ratio);
   bitmap.fill(Qt::black);
   if (grabbed.isNull()) return;
-  // A scaled screen answers in device pixels; the picture keeps the size asked for.
+  // A grab a pixel off the device size (a fractional ratio rounds its own
+  // way) is drawn over the same logical rectangle.
   QPainter painter(&bitmap);
-  painter.drawImage(0, 0, grabbed);
+  painter.drawImage(QRectF(0, 0, width, height), grabbed);
 }

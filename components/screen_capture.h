@@ -19,6 +19,12 @@ class ScreenSource {
   virtual QImage Grab(const QRect& area) = 0;
   // The primary screen's rectangle.
   virtual QRect ScreenRect() = 0;
+  // Device pixels per logical pixel of the screen showing `area`'s top-left
+  // corner; a grab answers at this ratio.
+  virtual qreal DevicePixelRatio(const QRect& area) {
+    (void)area;
+    return 1.0;
+  }
 };
 
 // The screen as Qt reads it: on X11 what the display shows, every window and
@@ -27,6 +33,7 @@ class QtScreenSource final : public ScreenSource {
  public:
   QImage Grab(const QRect& area) override;
   QRect ScreenRect() override;
+  qreal DevicePixelRatio(const QRect& area) override;
 };
 
 ScreenSource& CurrentScreenSource();
@@ -46,6 +53,10 @@ class ScopedScreenSource {
 // The rectangle from (x1, y1) inclusive to (x2, y2) exclusive; a reversed
 // pair of edges gives an empty width or height.
 QRect CaptureRect(int x1, int x2, int y1, int y2);
+
+// A logical size in device pixels at `ratio`; a half pixel counts whole
+// (361 x 613 is 722 x 1226 at 2, 542 x 920 at 1.5).
+QSize DeviceSize(QSize logical, qreal ratio);
 
 // A bitmap held for saving as a JPEG file; compression happens on saving.
 class TJPEGImage {
@@ -81,9 +92,10 @@ class TScreenCapture : public QObject {
   // Copies (x1, y1) inclusive to (x2, y2) exclusive, or the whole primary
   // screen when `full_screen`, into a new image of the kind `JPeg` chooses.
   void CaptureScreen(int x1, int x2, int y1, int y2, bool full_screen);
-  // Makes `bitmap` width x height and copies that area of the screen into it.
-  // A zero size leaves `bitmap` alone; a screen that cannot be read leaves
-  // the new bitmap black.
+  // Makes `bitmap` width x height and copies that area of the screen into it,
+  // at the screen's device pixel ratio, so a scaled screen keeps its detail
+  // (the bitmap carries the ratio). A zero size leaves `bitmap` alone; a
+  // screen that cannot be read leaves the new bitmap black.
   void CopyScreenArea(int x, int y, int width, int height, QImage& bitmap);
 
  private:

@@ -1,10 +1,13 @@
 # Window tests: real Qt widgets under the offscreen platform.
 if(TARGET halvane_gui)
+  # Keys and waits for the keyboard tests.
+  find_package(Qt6 REQUIRED COMPONENTS Test)
   foreach(folder ui components report cache_steps clock_steps)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
     if(tests)
       add_executable(${folder}_tests ${tests} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_main.cpp)
-      target_link_libraries(${folder}_tests PRIVATE halvane_test_support halvane_gui GTest::gtest)
+      target_link_libraries(${folder}_tests PRIVATE halvane_test_support halvane_gui GTest::gtest
+                                                    Qt6::Test)
       if(folder STREQUAL "report" AND TARGET halvane_report)
         target_link_libraries(${folder}_tests PRIVATE halvane_report)
       endif()

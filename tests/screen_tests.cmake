@@ -1,8 +1,9 @@
 # Tests on a real X screen: every test program runs through scripts/with-xvfb on
 # a private display, with openbox drawing the frames (screen/) or with no
-# window manager at all (screen_no_wm/).
+# window manager at all (screen_no_wm/); screen_wayland/ runs through
+# scripts/with-weston on a private headless weston.
 find_package(Qt6 REQUIRED COMPONENTS Test)
-foreach(folder screen screen_no_wm)
+foreach(folder screen screen_no_wm screen_wayland)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
   if(tests)
     add_executable(${folder}_tests ${tests} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_main.cpp)
@@ -11,11 +12,21 @@ foreach(folder screen screen_no_wm)
     set(display bash ${CMAKE_CURRENT_SOURCE_DIR}/support/run_on_display.sh)
     if(folder STREQUAL "screen_no_wm")
       list(APPEND display --no-wm)
+    elseif(folder STREQUAL "screen_wayland")
+      list(APPEND display --weston)
     endif()
     # Listing and running both go through the wrapper.
     set_target_properties(${folder}_tests PROPERTIES CROSSCOMPILING_EMULATOR "${display};--")
     gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 120
       PROPERTIES ENVIRONMENT "XDG_RUNTIME_DIR=/tmp/halvane-xdg;LC_ALL=C.UTF-8" TIMEOUT 300)
+    # The page pictures once more on a screen scaled by 2 (a HiDPI desktop):
+    # with-xvfb makes the screen twice as many device pixels.
+    if(folder STREQUAL "screen")
+      gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}_x2." DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120 TEST_FILTER "ScreenPictures.*"
+        PROPERTIES ENVIRONMENT "XDG_RUNTIME_DIR=/tmp/halvane-xdg;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2"
+        TIMEOUT 300)
+    endif()
   endif()
 endforeach()

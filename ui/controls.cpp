@@ -11,9 +11,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "ui/window_palette.h"
+
 namespace {
 
 constexpr const char* kKindProperty = "halvaneKind";
+// The font colour the layout and the steps gave, which the report shows;
+// the palette holds the shade that is drawn.
+constexpr const char* kFontColorProperty = "halvaneFontColor";
 
 constexpr std::array<std::string_view, 10> kKindNames{
     "page", "label", "panel", "memo", "groupbox", "checkbox", "edit", "button", "image", "shape"};
@@ -119,17 +124,22 @@ std::vector<std::string> MemoLines(QWidget& form, std::string_view name) {
 
 void SetFontColor(QWidget& form, std::string_view name, QColor color) {
   QWidget& control = Control(form, name);
+  control.setProperty(kFontColorProperty, color);
+  const QColor drawn = ReadableOnPages(color);
   QPalette palette = control.palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::WindowText, color);
-    palette.setColor(group, QPalette::Text, color);
-    palette.setColor(group, QPalette::ButtonText, color);
+    palette.setColor(group, QPalette::WindowText, drawn);
+    palette.setColor(group, QPalette::Text, drawn);
+    palette.setColor(group, QPalette::ButtonText, drawn);
   }
   control.setPalette(palette);
 }
 
 QColor FontColor(QWidget& form, std::string_view name) {
   QWidget& control = Control(form, name);
+  if (QVariant given = control.property(kFontColorProperty); given.isValid()) {
+    return given.value<QColor>();
+  }
   QPalette::ColorRole role =
       qobject_cast<QPlainTextEdit*>(&control) || qobject_cast<QLineEdit*>(&control)
           ? QPalette::Text

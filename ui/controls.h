@@ -34,7 +34,9 @@ void SetMemoText(QWidget& form, std::string_view name, const std::string& latin1
 void SetMemoLines(QWidget& form, std::string_view name, const std::vector<std::string>& lines);
 std::vector<std::string> MemoLines(QWidget& form, std::string_view name);
 // Font colour in the active and inactive palette groups only, so that a
-// disabled control is still drawn greyed.
+// disabled control is still drawn greyed. The window draws it darkened as far
+// as it must to stay readable on the pages (ReadableOnPages); FontColor gives
+// back the colour that was set.
 void SetFontColor(QWidget& form, std::string_view name, QColor color);
 QColor FontColor(QWidget& form, std::string_view name);
 void SetControlEnabled(QWidget& form, std::string_view name, bool enabled);

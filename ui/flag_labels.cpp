@@ -3,9 +3,11 @@
 
 #include <QColor>
 
+#include "ui/accessible_names.h"
 #include "ui/controls.h"
 
 void ApplySummaryFlagRule(QWidget& form, std::string_view label, int32_t flag) {
+  MarkFlagSupport(Control(form, label), flag == 1);
   if (flag == 1) {
     SetFontColor(form, label, QColor::fromRgb(kFlagGreen));
   } else {
@@ -15,6 +17,7 @@ void ApplySummaryFlagRule(QWidget& form, std::string_view label, int32_t flag) {
 }
 
 void ApplyFeaturesetFlagRule(QWidget& form, std::string_view label, int32_t flag) {
+  MarkFlagSupport(Control(form, label), flag == 1);
   if (flag == 1) {
     SetFontColor(form, label, QColor::fromRgb(kFlagGreen));
   } else {

@@ -2,12 +2,15 @@
 #include "ui/form1.h"
 
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTabWidget>
 #include <array>
 #include <string_view>
 
 #include "components/game_info.h"
 #include "components/screen_capture.h"
+#include "ui/accessible_names.h"
 #include "ui/activation.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -16,6 +19,7 @@
 #include "ui/pages.h"
 #include "ui/pictures.h"
 #include "ui/update_check.h"
+#include "ui/window_palette.h"
 
 namespace {
 
@@ -52,13 +56,13 @@ QString Latin1(std::string_view text) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Halvane version 2"));
   setWindowIcon(MonitorIcon());
   setFont(WindowFont());
-  QPalette face = palette();
-  face.setColor(QPalette::Window, face.color(QPalette::Button));
-  setPalette(face);
+  // The window's own colours, whatever the desktop theme.
+  setPalette(WindowPalette());
   setFixedSize(kWindowSize);
   move(kWindowPlace);
   KeepOuterSize(*this, kWindowSize);
@@ -74,19 +78,36 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     row.build(*page);
   }
   pages->setCurrentIndex(0);
+  // Ctrl+PageDown and Ctrl+PageUp turn the pages as Ctrl+Tab and
+  // Ctrl+Shift+Tab do, round the end, through the same page change.
+  for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, pages, [pages, step = step] {
+      pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+    });
+  }
 
   BuildStrip(*this);
   WireUpdateCheck(*this);
   game_info_ = new TGameInfo(this);
   screen_capture_ = new TScreenCapture(this);
   ConnectPagePictures(*this);
+  NameControlsForScreenReaders(*this);
 }
 
 void TForm1::FormActivate() {
+  filled_ = true;
   RunActivationSequence(*this);
 }
 
+// A compositor may map the window without ever giving it focus (Wayland
+// compositors need not activate a new window), so a window shown unfilled
+// fills itself then, before its first paint.
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::WindowActivate ||
+      (event->type() == QEvent::Show && !filled_)) {
+    FormActivate();
+  }
   return QWidget::event(event);
 }

@@ -12,8 +12,8 @@ class TForm1 : public QWidget {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  // The activation sequence; the window runs it on every activation, the
-  // report calls it directly.
+  // The activation sequence; the window runs it on every activation and
+  // when it is first shown unfilled, the report calls it directly.
   void FormActivate();
 
   TGameInfo& GameInfo1() { return *game_info_; }
@@ -27,4 +27,5 @@ class TForm1 : public QWidget {
  private:
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
+  bool filled_ = false;
 };

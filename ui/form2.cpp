@@ -7,6 +7,7 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/window_palette.h"
 #include "ui/layout_rows.h"
 
 namespace {
@@ -40,6 +41,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Privacy statement"));
   setFont(WindowFont());
+  setPalette(WindowPalette());
   setFixedSize(kWindowSize);
   // Only the main window's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);

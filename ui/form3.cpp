@@ -7,6 +7,7 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/window_palette.h"
 #include "ui/layout_rows.h"
 
 namespace {
@@ -36,6 +37,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, kWindowFlags) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Downloding...Please wait."));
   setFont(NoticeFont());
+  setPalette(WindowPalette());
   setFixedSize(kWindowSize);
   // Only the main window's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);

@@ -38,6 +38,13 @@ Qt::Alignment LabelAlignment(const LayoutRow& row) {
 }
 
 QWidget* NewLabel(QWidget& parent, const LayoutRow& row) {
+  if (Has(row, look::kLink)) {
+    auto* link = new TImage(&parent);
+    link->setText(Text(row.caption));
+    link->setAlignment(LabelAlignment(row));
+    link->SetKeyboardUsable();
+    return link;
+  }
   auto* label = new QLabel(Text(row.caption), &parent);
   label->setAlignment(LabelAlignment(row));
   return label;
@@ -64,6 +71,8 @@ QColor Light3D(const QPalette& palette) {
 QWidget* NewMemo(QWidget& parent, const LayoutRow& row) {
   auto* memo = new QPlainTextEdit(&parent);
   memo->setReadOnly(Has(row, look::kReadOnly));
+  // Tab leaves the memo, so the keyboard alone reaches what follows it.
+  memo->setTabChangesFocus(true);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -16,6 +16,7 @@ inline constexpr unsigned kAlignCentre = 1u << 3;
 inline constexpr unsigned kReadOnly = 1u << 4;
 inline constexpr unsigned kFaceBackground = 1u << 5;   // memo on the button-face colour
 inline constexpr unsigned kLightBackground = 1u << 6;  // memo on the 3-D light colour
+inline constexpr unsigned kLink = 1u << 7;             // label used like a button: click, Tab, Space
 }  // namespace look
 
 // A label's width and every control's height may be left to the builder.

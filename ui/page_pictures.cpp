@@ -10,6 +10,7 @@
 
 #include "components/screen_capture.h"
 #include "ui/controls.h"
+#include "ui/drawn_frame.h"
 #include "ui/form1.h"
 #include "ui/image.h"
 #include "ui/user_dialogs.h"
@@ -33,12 +34,26 @@ QTabWidget& PageControl(TForm1& form) {
 }
 
 // Where the screen cannot be read (a Wayland session refuses clients the
-// screen), the window draws its own widgets into the same rectangle; the
-// frame, which only the window manager can draw, stays the window colour.
+// screen), the window draws itself into the same rectangle, at the screen's
+// device pixel ratio: its widgets at their place inside the frame, and the
+// frame too where the toolkit draws it (Wayland's client-side title bar);
+// a frame that only a window manager draws stays the window colour.
 QImage DrawnWindow(QWidget& form, const QRect& area) {
-  QImage picture(area.size(), QImage::Format_RGB32);
+  const qreal ratio = form.devicePixelRatioF();
+  QImage picture(DeviceSize(area.size(), ratio), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
   picture.fill(form.palette().color(QPalette::Window));
-  form.render(&picture, form.mapToGlobal(QPoint(0, 0)) - area.topLeft());
+  const QRect outer = form.frameGeometry();
+  const QRect client = form.geometry();
+  const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                       outer.right() - client.right(), outer.bottom() - client.bottom());
+  const QPoint corner = outer.topLeft() - area.topLeft();
+  if (ToolkitDrawsTheFrame(form, frame)) {
+    QPainter painter(&picture);
+    painter.translate(corner);
+    DrawToolkitFrame(painter, form, frame);
+  }
+  form.render(&picture, corner + QPoint(frame.left(), frame.top()));
   return picture;
 }
 

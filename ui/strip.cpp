@@ -40,6 +40,10 @@ void BuildStrip(QWidget& form) {
   auto* exit = qobject_cast<TImage*>(&Control(form, "Image2"));
   capture->setPixmap(MonitorIcon());
   exit->setPixmap(ExitDoorIcon());
+  capture->SetKeyboardUsable();
+  exit->SetKeyboardUsable();
+  capture->setAccessibleName(QStringLiteral("Screen capture"));
+  exit->setAccessibleName(QStringLiteral("Exit program"));
   // Ends the process on the spot: the window's close handling must not run.
   QObject::connect(exit, &TImage::clicked, [] { std::_Exit(EXIT_SUCCESS); });
 }

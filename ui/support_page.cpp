@@ -40,7 +40,7 @@ constexpr auto kSupportRows = std::to_array<LayoutRow>({
     {K::Memo,     "Memo10",    "Panel32",     8, 252, 313,  73, kNotice,                                 kNoticeLook},
     {K::Button,   "Button3",   "",          176, 436,  75,   A, "Reset",                                 kDisabled},
     {K::Button,   "Button1",   "",          262, 436,  75,   A, "Submit",                                kDisabled},
-    {K::Label,    "Label187",  "",            8, 480,   A,   A, "Click to view our Privacy statement",   kPlain},
+    {K::Label,    "Label187",  "",            8, 480,   A,   A, "Click to view our Privacy statement",   kLink},
 });
 // clang-format on
 

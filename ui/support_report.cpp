@@ -20,6 +20,7 @@
 #include "platform/maker_addresses.h"
 #include "ui/controls.h"
 #include "ui/form2.h"
+#include "ui/image.h"
 #include "ui/user_dialogs.h"
 
 namespace {
@@ -68,25 +69,14 @@ std::optional<std::string> ReadAttachment() {
   return bytes.toStdString();
 }
 
-// Shows the privacy statement window when the label it is installed on is clicked.
-class PrivacyLink final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      if (TForm2* statement = FindForm2()) {
-        statement->show();
-        statement->raise();
-        statement->activateWindow();
-      }
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
+// Shows the privacy statement window.
+void ShowPrivacyStatement() {
+  if (TForm2* statement = FindForm2()) {
+    statement->show();
+    statement->raise();
+    statement->activateWindow();
   }
-};
+}
 
 // Hands the report with "summary.jpg" of the current directory attached to the
 // mail submission program; the file is read first, so no mail leaves without it.
@@ -165,6 +155,7 @@ void WireSupportReport(QWidget& page) {
   QObject::connect(&Typed<QPushButton>(page, "Button3"), &QPushButton::clicked, &page,
                    [&page] { RunUserAction(page.window(), [&page] { Button3Click(page); }); });
 
-  QWidget& link = Control(page, "Label187");
-  link.installEventFilter(new PrivacyLink(&link));
+  // A click, or Space or Enter once Tab has brought the focus to it.
+  QObject::connect(&Typed<TImage>(page, "Label187"), &TImage::clicked, &page,
+                   ShowPrivacyStatement);
 }

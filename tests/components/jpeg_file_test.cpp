@@ -9,7 +9,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <optional>
 #include <stdexcept>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include "support/jpeg_layout.h"
 
@@ -120,6 +124,68 @@ TEST(JpegFileFailure, PicturesJpegCannotHoldAreErrorsNotCrashes) {
   for (const QImage& image : {QImage(), QImage(70000, 1, QImage::Format_RGB32)}) {
     EXPECT_THROW(WriteJpegFile(image, path), std::runtime_error);
     EXPECT_EQ(Contents(path), "earlier");
+  }
+}
+
+// A disk that fills up part-way through the picture, made with a file-size
+// limit: a write past it fails with EFBIG instead of raising SIGXFSZ, as a
+// full disk fails with ENOSPC. The limit holds only while the guard lives.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~ScopedFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
+// Noise, so the encoded picture is far larger than the room left.
+QImage Noise() {
+  QImage image(361, 613, QImage::Format_RGB32);
+  uint32_t state = 12345;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      image.setPixel(x, y, state >> 8);
+    }
+  }
+  return image;
+}
+
+TEST(JpegFileFailure, AFullDiskLeavesOnlyTheOldFileWhetherOrNotThereWasOne) {
+  for (const std::optional<QByteArray>& old : {std::optional<QByteArray>("earlier"),
+                                               std::optional<QByteArray>()}) {
+    SCOPED_TRACE(old ? "an old file" : "no old file");
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QString path = dir.filePath(QStringLiteral("summary.jpg"));
+    if (old) {
+      QFile earlier(path);
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+      earlier.write(*old);
+    }
+    const QStringList before =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+      ScopedFileSizeLimit full(4096);
+      EXPECT_THROW(WriteJpegFile(Noise(), path), std::runtime_error);
+    }
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    if (old) {
+      EXPECT_EQ(Contents(path), *old);
+    }
   }
 }
 

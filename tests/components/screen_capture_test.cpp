@@ -91,4 +91,50 @@ TEST_F(ScreenCapture, AnUnreadableScreenGivesABlackImageOfTheRequestedSize) {
   EXPECT_EQ(bitmap, black);
 }
 
+// The same pattern screen scaled: it answers in device pixels, `ratio` per logical one.
+class ScaledScreen final : public ScreenSource {
+ public:
+  explicit ScaledScreen(qreal ratio) : ratio_(ratio) {}
+  QImage Grab(const QRect& area) override {
+    QImage image(DeviceSize(area.size(), ratio_), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, PatternScreen::At(x, y));
+    }
+    image.setDevicePixelRatio(ratio_);
+    return image;
+  }
+  QRect ScreenRect() override { return {0, 0, 640, 480}; }
+  qreal DevicePixelRatio(const QRect&) override { return ratio_; }
+
+ private:
+  qreal ratio_;
+};
+
+struct Scale {
+  qreal ratio;
+  QSize picture;  // 361 x 613 in device pixels
+};
+
+class ScaledCapture : public ::testing::TestWithParam<Scale> {};
+
+// A HiDPI screen keeps its detail: the picture is the same rectangle at the
+// screen's device pixel ratio, every device pixel as the screen gave it.
+TEST_P(ScaledCapture, ThePictureKeepsTheScreensDevicePixels) {
+  ScaledScreen screen(GetParam().ratio);
+  ScopedScreenSource guard(screen);
+  EXPECT_EQ(DeviceSize(QSize(361, 613), GetParam().ratio), GetParam().picture);
+  TScreenCapture capture;
+  capture.JPeg = true;
+  capture.CaptureScreen(357, 357 + 361, 108, 108 + 613, false);
+  const QImage& bitmap = capture.Shot2()->Bitmap();
+  ASSERT_EQ(bitmap.size(), GetParam().picture);
+  EXPECT_EQ(bitmap.devicePixelRatio(), GetParam().ratio);
+  EXPECT_EQ(bitmap.pixel(bitmap.width() - 1, bitmap.height() - 1),
+            PatternScreen::At(bitmap.width() - 1, bitmap.height() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledCapture,
+                         ::testing::Values(Scale{1.0, {361, 613}}, Scale{1.5, {542, 920}},
+                                           Scale{2.0, {722, 1226}}));
+
 }  // namespace

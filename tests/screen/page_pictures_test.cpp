@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +26,15 @@ const QRect kPicture(357, 108, 361, 613);
 
 // Close enough for JPEG at quality 90, far from any other page or a black picture.
 constexpr double kJpegTolerance = 3.0;
+
+// The same rectangle in the screen's device pixels: the tests run unscaled
+// and again at QT_SCALE_FACTOR=2, where a picture keeps the screen's detail.
+qreal Ratio() {
+  return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+QRect Device(const QRect& logical) {
+  return {(logical.topLeft().toPointF() * Ratio()).toPoint(), DeviceSize(logical.size(), Ratio())};
+}
 
 class ScreenPictures : public ShownWindowTest {
  protected:
@@ -59,7 +70,8 @@ TEST_F(ScreenPictures, LeavingAPageAndTheCapturePictureWriteWhatTheScreenShows) 
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const JpegLayout layout = ReadJpegLayout(file.readAll());
   EXPECT_EQ(layout.frame_marker, 0xC0);
-  EXPECT_EQ(QSize(layout.width, layout.height), QSize(361, 613));
+  EXPECT_EQ(QSize(layout.width, layout.height), DeviceSize(QSize(361, 613), Ratio()));
+  EXPECT_EQ(summary.size(), DeviceSize(QSize(361, 613), Ratio())) << "the screen at full detail";
   EXPECT_EQ(layout.components, 3);
   EXPECT_EQ(layout.tables.at(0), StandardTable(false, 90));
   EXPECT_EQ(layout.tables.at(1), StandardTable(true, 90));
@@ -102,19 +114,20 @@ TEST_F(ScreenPictures, WhereTheScreenCannotBeReadThePictureShowsThePageNotBlack)
   ScopedScreenSource guard(unreadable);
   Click(Control(form(), "Image1"));
   const QImage picture("summary.jpg");
-  ASSERT_EQ(picture.size(), kPicture.size());
+  ASSERT_EQ(picture.size(), DeviceSize(kPicture.size(), Ratio()));
 
   // The client area is the window's own drawing; the frame, which only the
   // window manager draws, is the window colour.
   const QPoint client = form().geometry().topLeft() - kPicture.topLeft();
-  const QRect inside(client, QSize(kPicture.width() - client.x(), kPicture.height() - client.y()));
+  const QRect inside =
+      Device(QRect(client, QSize(kPicture.width() - client.x(), kPicture.height() - client.y())));
   EXPECT_LT(
       MeanDifference(picture.copy(inside), form().grab().toImage().copy(QRect({}, inside.size()))),
       kJpegTolerance);
-  QImage frame(kPicture.width(), client.y(), QImage::Format_RGB32);
+  const QRect title = Device(QRect(0, 0, kPicture.width(), client.y()));
+  QImage frame(title.size(), QImage::Format_RGB32);
   frame.fill(form().palette().color(QPalette::Window));
-  EXPECT_LT(MeanDifference(picture.copy(0, 0, kPicture.width(), client.y()), frame),
-            kJpegTolerance);
+  EXPECT_LT(MeanDifference(picture.copy(title), frame), kJpegTolerance);
 }
 
 // A window moved partly off the screen: the picture keeps what the screen
@@ -129,12 +142,20 @@ TEST_F(ScreenPictures, AWindowPartlyOffTheScreenKeepsWhatIsOnIt) {
   TScreenCapture capture;
   capture.CaptureScreen(1100, 1461, 300, 913, false);
   const QImage& bitmap = *capture.Shot1();
-  ASSERT_EQ(bitmap.size(), QSize(361, 613));
-  EXPECT_EQ(bitmap.copy(0, 0, 180, 613), on_screen.convertToFormat(QImage::Format_RGB32));
-  QImage black(181, 613, QImage::Format_RGB32);
+  ASSERT_EQ(bitmap.size(), DeviceSize(QSize(361, 613), Ratio()));
+  const QRect on = Device(QRect(0, 0, 180, 613));
+  const QRect off = QRect(on.width(), 0, bitmap.width() - on.width(), on.height());
+  QImage shown = bitmap.copy(on);
+  shown.setDevicePixelRatio(on_screen.devicePixelRatio());
+  EXPECT_EQ(shown, on_screen.convertToFormat(QImage::Format_RGB32));
+  QImage black(off.size(), QImage::Format_RGB32);
   black.fill(Qt::black);
-  EXPECT_GT(MeanDifference(on_screen, black.copy(0, 0, 180, 613)), 50) << "no window there";
-  EXPECT_EQ(bitmap.copy(180, 0, 181, 613), black);
+  QImage blank(on.size(), QImage::Format_RGB32);
+  blank.fill(Qt::black);
+  EXPECT_GT(MeanDifference(on_screen, blank), 50) << "no window there";
+  QImage beyond = bitmap.copy(off);
+  beyond.setDevicePixelRatio(1);
+  EXPECT_EQ(beyond, black);
 }
 
 }  // namespace

@@ -57,8 +57,13 @@ class ShownWindowTest : public WindowTest {
   // Waits until the X server has the window where Qt put it and the screen
   // shows what the window draws now, then until the frame settles too.
   void WaitUntilOnScreen() {
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return XClientRect(form()) == form().geometry(); }, kSettleMs));
+    // The X server counts device pixels: twice Qt's own on a screen scaled by 2.
+    const qreal ratio = form().devicePixelRatioF();
+    auto device = [ratio](const QRect& r) {
+      return QRectF(r.topLeft().toPointF() * ratio, r.size().toSizeF() * ratio).toRect();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XClientRect(form()) == device(form().geometry()); },
+                                kSettleMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenShowsTheWindow(); }, kSettleMs));
     SteadyScreen(form().frameGeometry());
   }
@@ -68,7 +73,12 @@ class ShownWindowTest : public WindowTest {
     const QRect visible = client & QRect(0, 0, 1280, 1024);
     const QImage screen = QtScreenSource().Grab(visible).convertToFormat(QImage::Format_RGB32);
     const QImage own = form().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return screen == own.copy(visible.translated(-client.topLeft()));
+    // Both in device pixels: the window's own part of the visible rectangle.
+    const qreal ratio = own.devicePixelRatio();
+    const QRect part = visible.translated(-client.topLeft());
+    const QImage mine =
+        own.copy(QRectF(part.topLeft().toPointF() * ratio, part.size().toSizeF() * ratio).toRect());
+    return screen == mine;
   }
 
   // The screen over `area` once two looks a moment apart agree.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -256,6 +257,25 @@ TEST_F(ActivationTest, SecondActivationLeavesEveryControlAsTheFirst) {
     std::map<std::string, std::string> second = Snapshot(form());
     for (const auto& [name, state] : first) EXPECT_EQ(second[name], state) << name;
   }
+}
+
+// A compositor may map the window without activating it: the first show
+// fills an unfilled window, and every activation still runs the sequence.
+TEST_F(ActivationTest, AWindowFirstShownFillsItselfAndEveryActivationRunsAgain) {
+  Open("intel/pentium-4-1.60-northwood.txt", 1700);
+  ASSERT_EQ(Text("Panel3"), "");
+  form().setAttribute(Qt::WA_DontShowOnScreen);
+  form().show();
+  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
+  EXPECT_NE(Text("Label188"), "Label188");
+
+  SetCaption(form(), "Panel3", "stale");
+  form().hide();
+  form().show();
+  EXPECT_EQ(Text("Panel3"), "stale") << "a filled window is not filled again on showing";
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&form(), &activate);
+  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
 }
 
 }  // namespace

@@ -389,7 +389,9 @@ void ExpectCaptionsUncovered(QWidget& window) {
 
 TEST_F(Form1Layout, NamesAndCaptionsHold) {
   LayOut();
-  ASSERT_EQ(Caption(form, "Panel3"), "") << "the window was activated";
+  // A window shown unfilled fills itself (a compositor need not activate it),
+  // so the captions are checked beside the values of a real processor.
+  ASSERT_NE(Caption(form, "Panel3"), "") << "the shown window stayed empty";
   ExpectNamesMatchKinds(form);
   ExpectCaptionsUncovered(form);
 }
