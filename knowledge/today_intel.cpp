@@ -20,8 +20,9 @@
 //   disclosures). A text no source states is left empty.
 //
 // Technology is the process the cores are made in, in one style: "65 nm" to "10 nm" for Intel's
-// nodes as first named, "10 nm SuperFin", "Intel 7", "Intel 4", "Intel 3", "Intel 18A" for the
-// renamed ones, and the foundry's own name ("TSMC N3B") for compute tiles made elsewhere.
+// nodes as first named (10 nm SuperFin included), the node's own name for the renamed ones
+// ("Intel 7", "Intel 4", "Intel 3", "18A") and for compute tiles made by TSMC ("N3B"). The
+// Summary page's Tech panel holds about six characters, so no name carries more.
 // Platform and package are given only where the signature alone, or the brand string's model
 // number or suffix, decides them: a die sold on several sockets leaves them empty.
 
@@ -198,8 +199,8 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0x6A, 0x6A, kFirstStepping, kLastStepping, "",               "Ice Lake-SP",                  "10 nm",          "LGA4189",   "FC-LGA", "Sunny Cove"},
   {kVendorIntel, 6, 0x6C, 0x6C, kFirstStepping, kLastStepping, "",               "Ice Lake-D",                   "10 nm",          "",          "",       "Sunny Cove"},
   {kVendorIntel, 6, 0x8A, 0x8A, kFirstStepping, kLastStepping, "",               "Lakefield",                    "10 nm",          "",          "",       ""},
-  {kVendorIntel, 6, 0x8C, 0x8C, kFirstStepping, kLastStepping, "",               "Tiger Lake",                   "10 nm SuperFin", "",          "",       "Sunny Cove"},
-  {kVendorIntel, 6, 0x8D, 0x8D, kFirstStepping, kLastStepping, "",               "Tiger Lake-H",                 "10 nm SuperFin", "",          "",       "Sunny Cove"},
+  {kVendorIntel, 6, 0x8C, 0x8C, kFirstStepping, kLastStepping, "",               "Tiger Lake",                   "10 nm",          "",          "",       "Sunny Cove"},
+  {kVendorIntel, 6, 0x8D, 0x8D, kFirstStepping, kLastStepping, "",               "Tiger Lake-H",                 "10 nm",          "",          "",       "Sunny Cove"},
   {kVendorIntel, 6, 0xA7, 0xA7, kFirstStepping, kLastStepping, "",               "Rocket Lake",                  "14 nm",          "LGA1200",   "FC-LGA", "Sunny Cove"},
   {kVendorIntel, 6, 0x97, 0x97, kFirstStepping, kLastStepping, Ends("HX"),       "Alder Lake-HX",                "Intel 7",        "",          "",       "Golden Cove"},
   {kVendorIntel, 6, 0x97, 0x97, kFirstStepping, kLastStepping, "",               "Alder Lake-S",                 "Intel 7",        "LGA1700",   "FC-LGA", "Golden Cove"},
@@ -213,12 +214,12 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0xBF, 0xBF, kFirstStepping, kLastStepping, "",               "Raptor Lake-S",                "Intel 7",        "LGA1700",   "FC-LGA", "Golden Cove"},
   {kVendorIntel, 6, 0xBA, 0xBA, kFirstStepping, kLastStepping, "",               "Raptor Lake-P",                "Intel 7",        "",          "",       "Golden Cove"},
   {kVendorIntel, 6, 0xAA, 0xAA, kFirstStepping, kLastStepping, "",               "Meteor Lake",                  "Intel 4",        "BGA2049",   "FC-BGA", ""},
-  {kVendorIntel, 6, 0xC5, 0xC5, kFirstStepping, kLastStepping, "",               "Arrow Lake-H",                 "TSMC N3B",       "BGA2049",   "FC-BGA", "Lion Cove"},
+  {kVendorIntel, 6, 0xC5, 0xC5, kFirstStepping, kLastStepping, "",               "Arrow Lake-H",                 "N3B",            "BGA2049",   "FC-BGA", "Lion Cove"},
   {kVendorIntel, 6, 0xB5, 0xB5, kFirstStepping, kLastStepping, "",               "Arrow Lake-U",                 "Intel 3",        "",          "",       ""},
-  {kVendorIntel, 6, 0xC6, 0xC6, kFirstStepping, kLastStepping, Ends("HX"),       "Arrow Lake-HX",                "TSMC N3B",       "",          "",       "Lion Cove"},
-  {kVendorIntel, 6, 0xC6, 0xC6, kFirstStepping, kLastStepping, "",               "Arrow Lake-S",                 "TSMC N3B",       "LGA1851",   "FC-LGA", "Lion Cove"},
-  {kVendorIntel, 6, 0xBD, 0xBD, kFirstStepping, kLastStepping, "",               "Lunar Lake",                   "TSMC N3B",       "BGA2833",   "FC-BGA", "Lion Cove"},
-  {kVendorIntel, 6, 0xCC, 0xCC, kFirstStepping, kLastStepping, "",               "Panther Lake",                 "Intel 18A",      "",          "",       ""},
+  {kVendorIntel, 6, 0xC6, 0xC6, kFirstStepping, kLastStepping, Ends("HX"),       "Arrow Lake-HX",                "N3B",            "",          "",       "Lion Cove"},
+  {kVendorIntel, 6, 0xC6, 0xC6, kFirstStepping, kLastStepping, "",               "Arrow Lake-S",                 "N3B",            "LGA1851",   "FC-LGA", "Lion Cove"},
+  {kVendorIntel, 6, 0xBD, 0xBD, kFirstStepping, kLastStepping, "",               "Lunar Lake",                   "N3B",            "BGA2833",   "FC-BGA", "Lion Cove"},
+  {kVendorIntel, 6, 0xCC, 0xCC, kFirstStepping, kLastStepping, "",               "Panther Lake",                 "18A",            "",          "",       ""},
   {kVendorIntel, 6, 0x8F, 0x8F, kFirstStepping, kLastStepping, "",               "Sapphire Rapids",              "Intel 7",        "LGA4677",   "FC-LGA", "Golden Cove"},
   {kVendorIntel, 6, 0xCF, 0xCF, kFirstStepping, kLastStepping, "",               "Emerald Rapids",               "Intel 7",        "LGA4677",   "FC-LGA", "Golden Cove"},
   {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "",               "Granite Rapids",               "Intel 3",        "",          "",       ""},
@@ -249,16 +250,16 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0x5A, 0x5A, kFirstStepping, kLastStepping, "",               "Moorefield",                   "22 nm",          "",          "",       "Silvermont"},
   {kVendorIntel, 6, 0x5C, 0x5C, kFirstStepping, kLastStepping, "",               "Apollo Lake (Goldmont)",       "14 nm",          "BGA1296",   "FC-BGA", ""},
   {kVendorIntel, 6, 0x5F, 0x5F, kFirstStepping, kLastStepping, "",               "Denverton (Goldmont)",         "14 nm",          "",          "",       ""},
-  {kVendorIntel, 6, 0x7A, 0x7A, kFirstStepping, kLastStepping, "",               "Gemini Lake (Goldmont Plus)",  "14 nm",          "BGA1090",   "FC-BGA", ""},
+  {kVendorIntel, 6, 0x7A, 0x7A, kFirstStepping, kLastStepping, "",               "Gemini Lake",                  "14 nm",          "BGA1090",   "FC-BGA", ""},
   {kVendorIntel, 6, 0x86, 0x86, kFirstStepping, kLastStepping, " P59",           "Snow Ridge (Tremont)",         "10 nm",          "",          "",       ""},
   {kVendorIntel, 6, 0x86, 0x86, kFirstStepping, kLastStepping, " C5",            "Parker Ridge (Tremont)",       "10 nm",          "",          "",       ""},
   {kVendorIntel, 6, 0x86, 0x86, kFirstStepping, kLastStepping, "",               "",                             "10 nm",          "",          "",       ""},
   {kVendorIntel, 6, 0x96, 0x96, kFirstStepping, kLastStepping, "",               "Elkhart Lake (Tremont)",       "10 nm",          "",          "",       ""},
   {kVendorIntel, 6, 0x9C, 0x9C, kFirstStepping, kLastStepping, "",               "Jasper Lake (Tremont)",        "10 nm",          "BGA1338",   "FC-BGA", ""},
-  {kVendorIntel, 6, 0xBE, 0xBE, kFirstStepping, kLastStepping, "",               "Alder Lake-N (Gracemont)",     "Intel 7",        "BGA1264",   "FC-BGA", "Gracemont"},
-  {kVendorIntel, 6, 0xB6, 0xB6, kFirstStepping, kLastStepping, "",               "Grand Ridge (Crestmont)",      "",               "",          "",       ""},
-  {kVendorIntel, 6, 0xAF, 0xAF, kFirstStepping, kLastStepping, "",               "Sierra Forest (Crestmont)",    "Intel 3",        "",          "",       ""},
-  {kVendorIntel, 6, 0xDD, 0xDD, kFirstStepping, kLastStepping, "",               "Clearwater Forest (Darkmont)", "Intel 18A",      "",          "",       ""},
+  {kVendorIntel, 6, 0xBE, 0xBE, kFirstStepping, kLastStepping, "",               "Alder Lake-N",                 "Intel 7",        "BGA1264",   "FC-BGA", "Gracemont"},
+  {kVendorIntel, 6, 0xB6, 0xB6, kFirstStepping, kLastStepping, "",               "Grand Ridge",                  "",               "",          "",       ""},
+  {kVendorIntel, 6, 0xAF, 0xAF, kFirstStepping, kLastStepping, "",               "Sierra Forest",                "Intel 3",        "",          "",       ""},
+  {kVendorIntel, 6, 0xDD, 0xDD, kFirstStepping, kLastStepping, "",               "Clearwater Forest",            "18A",            "",          "",       ""},
 };
 
 // A brand string holds one of these; the first that occurs names the line.
