@@ -165,31 +165,4 @@ TEST(TodayAmdOtherTest, BrandMarkerDecidesBetweenDiesOfOneSignature) {
   }
 }
 
-// A core key with no texts would leave the Processor page empty; texts no die points at are
-// dead; a product line behind an earlier line whose marker it contains could never show.
-TEST(TodayAmdOtherTest, TablesAreConsistent) {
-  std::set<std::string_view> texts;
-  for (const TodayTables* tables : {&kAmdToday, &kOtherToday}) {
-    for (const CoreDetailRow& row : tables->cores) texts.insert(row.core);
-  }
-  std::set<std::string_view> used;
-  for (const TodayTables* tables : {&kAmdToday, &kOtherToday}) {
-    for (const TodayRow& row : tables->processors) {
-      if (row.core.empty()) continue;
-      used.insert(row.core);
-      EXPECT_TRUE(texts.count(row.core)) << row.core << " has no core texts";
-    }
-    const std::span<const ProductLineRow> lines = tables->product_lines;
-    for (std::size_t later = 0; later < lines.size(); ++later) {
-      for (std::size_t earlier = 0; earlier < later; ++earlier) {
-        EXPECT_FALSE(lines[earlier].vendor == lines[later].vendor &&
-                     lines[later].brand_marker.find(lines[earlier].brand_marker) !=
-                         std::string_view::npos)
-            << lines[later].brand_marker << " is hidden by " << lines[earlier].brand_marker;
-      }
-    }
-  }
-  for (std::string_view core : texts) EXPECT_TRUE(used.count(core)) << core << " is unused";
-}
-
 }  // namespace

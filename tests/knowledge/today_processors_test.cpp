@@ -318,8 +318,10 @@ TEST_F(TodayProcessorsTest, NoPeriodValueForAnyProcessorOfToday) {
 }
 
 // A row or product line behind an earlier one that holds for all its signatures and brands is
-// dead data, and a core key that names no core row silently empties the memos.
+// dead data, a core key that names no core row silently empties the memos, and core texts no
+// row names are dead too.
 TEST(TodayTablesTest, EveryRowReachableAndEveryCoreKnown) {
+  std::set<std::string_view> used_cores;
   for (const TodayTables* tables : kAllTables) {
     for (std::size_t later = 0; later < tables->processors.size(); ++later) {
       const TodayRow& b = tables->processors[later];
@@ -338,6 +340,7 @@ TEST(TodayTablesTest, EveryRowReachableAndEveryCoreKnown) {
         for (const CoreDetailRow& core : all->cores) known = known || core.core == b.core;
       }
       EXPECT_TRUE(known) << b.codename << " names the unknown core " << b.core;
+      used_cores.insert(b.core);
     }
     const std::span<const ProductLineRow> lines = tables->product_lines;
     for (std::size_t later = 0; later < lines.size(); ++later) {
@@ -356,6 +359,12 @@ TEST(TodayTablesTest, EveryRowReachableAndEveryCoreKnown) {
                      a.stepping == b.stepping)
             << b.name << " repeats a signature";
       }
+    }
+  }
+  // Core texts no die points at are dead data.
+  for (const TodayTables* tables : kAllTables) {
+    for (const CoreDetailRow& row : tables->cores) {
+      EXPECT_TRUE(used_cores.count(row.core)) << row.core << " is unused";
     }
   }
 }
