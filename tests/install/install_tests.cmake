@@ -6,7 +6,11 @@ if(TARGET halvane AND TARGET halvane-report)
   add_test(NAME install.prefix
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_prefix_test.sh ${CMAKE_BINARY_DIR}
                    ${HALVANE_TEST_DATA_DIR})
-  add_test(NAME install.debian_package
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package_test.sh ${CMAKE_BINARY_DIR}
-                   ${PROJECT_VERSION})
+  # Only a build with the hardening flags makes a package worth checking: sanitized builds
+  # leave them out on purpose, and a Debug build has no FORTIFY.
+  if(NOT HALVANE_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    add_test(NAME install.debian_package
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/debian_package_test.sh ${CMAKE_BINARY_DIR}
+                     ${PROJECT_VERSION})
+  endif()
 endif()
