@@ -9,10 +9,10 @@
 // - Display models and their dies: the Linux kernel's arch/x86/include/asm/intel-family.h
 //   (model numbers, the Skylake refreshes told apart by stepping: Cascade Lake 5..7, Cooper
 //   Lake 10..11, Kaby Lake 9 and Coffee Lake 10..13 on model 9Eh).
-// - Codenames, sockets and packages: Intel's product specification pages (ark.intel.com,
-//   "Products formerly ..."), datasheets and specification updates of each family; the vendor's
-//   die name wins where a dump collection labels a processor more loosely.
-// - Stepping designations: Intel's specification updates (the CPUID signature of each stepping).
+// - Codenames, sockets and packages: Intel's public product pages ("Products formerly ..."),
+//   datasheets and errata documents of each family; the vendor's die name wins where a dump
+//   collection labels a processor more loosely.
+// - Stepping designations: Intel's errata documents (the CPUID signature of each stepping).
 // - Signatures and brand strings of real processors: the InstLatx64 and libcpuid CPUID dump
 //   collections.
 // - Core texts: Intel's 64 and IA-32 Architectures Optimization Reference Manual and public

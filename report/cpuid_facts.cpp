@@ -1,7 +1,7 @@
 // Feature names, caches, TLBs and topology decoded from CPUID for the report's facts.
 //
 // Layouts: Intel's Software Developer's Manual, volume 2, CPUID (leaves 2, 4, 0Bh, 1Fh); AMD's
-// CPUID Specification, publication 25481 (80000005h, 80000006h, 80000008h, 8000001Dh, 8000001Eh).
+// CPUID guide, publication 25481 (80000005h, 80000006h, 80000008h, 8000001Dh, 8000001Eh).
 #include "report/cpuid_facts.h"
 
 #include <algorithm>

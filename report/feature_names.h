@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Bit positions are the vendors' (Intel's Software Developer's Manual, volume 2, CPUID; AMD's
-// CPUID Specification, publication 25481); names are the ones /proc/cpuinfo prints, as the
+// CPUID guide, publication 25481); names are the ones /proc/cpuinfo prints, as the
 // Linux kernel's public feature list (arch/x86/include/asm/cpufeatures.h) gives them. A flag that
 // list keeps out of /proc/cpuinfo goes by the kernel's own identifier in lower case
 // (cmpccxadd, fzrm ...); a bit it does not name at all is left out.
