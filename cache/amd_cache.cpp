@@ -158,22 +158,29 @@ constexpr std::array<L1WaysRow, 4> kL1WaysOfToday{{
 }};
 
 // Code 7 is reserved; code 9 takes its count from leaf 8000001Dh.
-constexpr std::array<L2AssocRow, 15> kWaysCodesOfToday{{
-    { 0, "Disabled"},
-    { 1, "Direct mapped"},
-    { 2, "2-Way"},
-    { 3, "3-Way"},
-    { 4, "4-Way"},
-    { 5, "6-Way"},
-    { 6, "8-Way"},
-    { 8, "16-Way"},
-    { 9, "See leaf 8000001Dh"},
-    {10, "32-Way"},
-    {11, "48-Way"},
-    {12, "64-Way"},
-    {13, "96-Way"},
-    {14, "128-Way"},
-    {15, "Full-Way"},
+struct WaysCodeRow {
+  uint32_t code;
+  uint32_t ways;  // kAmdFullyAssociative for code 15; 0 where the code gives no count
+  std::string_view text;
+};
+
+constexpr std::array<WaysCodeRow, 15> kWaysCodesOfToday{{
+//   code  ways                   text
+    { 0,   0,                     "Disabled"},
+    { 1,   1,                     "Direct mapped"},
+    { 2,   2,                     "2-Way"},
+    { 3,   3,                     "3-Way"},
+    { 4,   4,                     "4-Way"},
+    { 5,   6,                     "6-Way"},
+    { 6,   8,                     "8-Way"},
+    { 8,   16,                    "16-Way"},
+    { 9,   0,                     "See leaf 8000001Dh"},
+    {10,   32,                    "32-Way"},
+    {11,   48,                    "48-Way"},
+    {12,   64,                    "64-Way"},
+    {13,   96,                    "96-Way"},
+    {14,   128,                   "128-Way"},
+    {15,   kAmdFullyAssociative,  "Full-Way"},
 }};
 
 struct TodayWaysText {
@@ -242,8 +249,13 @@ std::string WaysCodeText(uint32_t code, uint32_t level,
 }  // namespace
 
 std::string AmdWaysCodeText(uint32_t code) {
-  const L2AssocRow* row = FindCode(kWaysCodesOfToday, code);
+  const WaysCodeRow* row = FindCode(kWaysCodesOfToday, code);
   return row != nullptr ? std::string(row->text) : std::string();
+}
+
+uint32_t AmdWaysOfCode(uint32_t code) {
+  const WaysCodeRow* row = FindCode(kWaysCodesOfToday, code);
+  return row != nullptr ? row->ways : 0;
 }
 
 void DecodeAmdAssociativityOfToday(const std::vector<CacheGeometry>& deterministic) {

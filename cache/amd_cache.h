@@ -19,6 +19,11 @@ void DecodeAmdAssociativityOfToday(const std::vector<CacheGeometry>& determinist
 // The 4-bit L2/L3 associativity code as today's text; empty for a reserved code.
 std::string AmdWaysCodeText(uint32_t code);
 
+// The same code's way count: kAmdFullyAssociative for code 15; 0 for disabled, reserved and
+// code 9 (leaf 8000001Dh holds the count then).
+inline constexpr uint32_t kAmdFullyAssociative = UINT32_MAX;
+uint32_t AmdWaysOfCode(uint32_t code);
+
 // Leaf 80000006h EAX: the L2 TLBs for 2-Mbyte and 4-Mbyte pages.
 struct AmdLargePageTlbs {
   std::string data_assoc_text;

@@ -133,8 +133,6 @@ void ShowSummarySizes(QWidget& form) {
 
 // ---- Today's processors: the deterministic cache leaves and the newer encodings. ----
 
-constexpr std::string_view kVendorHygon = "HygonGenuine";
-
 std::string SizeKbOf(const std::vector<CacheGeometry>& caches, uint32_t level, CacheKind kind) {
   const CacheGeometry* cache = FindCache(caches, level, kind);
   return cache != nullptr ? CacheSizeKbText(*cache) : std::string();

@@ -14,6 +14,8 @@ inline constexpr std::string_view kVendorCyrix = "CyrixInstead";
 inline constexpr std::string_view kVendorCentaur = "CentaurHauls";
 inline constexpr std::string_view kVendorRise = "RiseRiseRise";
 inline constexpr std::string_view kVendorNexGen = "NexGenDriven";
+inline constexpr std::string_view kVendorHygon = "HygonGenuine";
+inline constexpr std::string_view kVendorZhaoxin = "  Shanghai  ";
 
 // The one primitive every reader goes through.
 CpuidRegisters ExecuteCpuid(uint32_t leaf);

@@ -5,11 +5,9 @@
 
 namespace {
 
-constexpr std::string_view kVendorHygon = "HygonGenuine";
-constexpr std::string_view kVendorZhaoxin = "  Shanghai  ";
 constexpr int kNoLowerModel = 0;
 
-struct TodayRow {
+struct TodayRange {
   std::string_view vendor;
   int base_family_min, base_family_max;          // leaf 1 EAX bits 11..8
   int extended_family_min, extended_family_max;  // bits 27..20
@@ -21,7 +19,7 @@ struct TodayRow {
 // tables. AMD display model 40h in family 0Fh is the first K8 of revision F (socket AM2).
 // Centaur family 6 model 0Fh is the Nano (Isaiah); family 7 is Zhaoxin.
 // clang-format off
-constexpr TodayRow kTodayRows[] = {
+constexpr TodayRange kTodayRanges[] = {
   // vendor          base family  extended family  display model from
   {kVendorIntel,     6,   6,      0,   255,        0x0E},
   {kVendorIntel,     0,   14,     1,   255,        kNoLowerModel},
@@ -51,7 +49,7 @@ DisplaySignature DecodeDisplaySignature(uint32_t eax) {
 
 bool IsOfToday(std::string_view vendor, uint32_t leaf1_eax) {
   const DisplaySignature s = DecodeDisplaySignature(leaf1_eax);
-  for (const TodayRow& row : kTodayRows) {
+  for (const TodayRange& row : kTodayRanges) {
     if (row.vendor != vendor) continue;
     if (s.base_family < row.base_family_min || s.base_family > row.base_family_max) continue;
     if (s.extended_family < row.extended_family_min ||

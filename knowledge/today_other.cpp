@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr std::string_view kVendorHygon = "HygonGenuine";
-constexpr std::string_view kVendorZhaoxin = "  Shanghai  ";
-
 // clang-format off
 constexpr TodayRow kOtherRows[] = {
   // Steps 0 to 15 and models 00h to FFh take every stepping and model.

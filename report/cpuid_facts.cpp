@@ -11,18 +11,16 @@
 #include <cstdint>
 #include <string>
 
+#include "cache/amd_cache.h"
 #include "cache/deterministic_caches.h"
 #include "cache/intel_descriptor_table.h"
+#include "cpu/cpuid.h"
 #include "platform/cpuid_source.h"
 #include "report/feature_names.h"
 
 namespace {
 
-constexpr std::string_view kIntel = "GenuineIntel";
-constexpr std::string_view kAmd = "AuthenticAMD";
-constexpr std::string_view kHygon = "HygonGenuine";
 // Cyrix's leaf 2 and extended leaves follow layouts of its own, which no table here decodes.
-constexpr std::string_view kCyrix = "CyrixInstead";
 
 // Real processors list a handful of topology levels; a dump or a broken hypervisor may list
 // sub-leaves without end.
@@ -34,17 +32,6 @@ CpuidRegisters Cpuid(uint32_t leaf, uint32_t subleaf = 0) {
 
 uint32_t Bits(uint32_t value, int low, int width) {
   return (value >> low) & ((width >= 32) ? ~0u : ((1u << width) - 1u));
-}
-
-std::string Vendor() {
-  CpuidRegisters r = Cpuid(0);
-  std::string vendor(12, '\0');
-  for (int i = 0; i < 4; ++i) {
-    vendor[i] = static_cast<char>(r.ebx >> (8 * i));
-    vendor[4 + i] = static_cast<char>(r.edx >> (8 * i));
-    vendor[8 + i] = static_cast<char>(r.ecx >> (8 * i));
-  }
-  return vendor;
 }
 
 uint32_t MaxStandardLeaf() {
@@ -84,7 +71,7 @@ bool HasSubleaf(uint32_t leaf, uint32_t subleaf) {
 }
 
 bool IsAmdLike(const std::string& vendor) {
-  return vendor == kAmd || vendor == kHygon;
+  return vendor == kVendorAmd || vendor == kVendorHygon;
 }
 
 // --- Deterministic cache leaves, through the cache page's own decoder ---
@@ -120,31 +107,17 @@ std::vector<CacheFact> FromGeometry(const std::vector<CacheGeometry>& geometry) 
 
 // --- AMD's 80000005h and 80000006h ---
 
-// The 4-bit associativity code of the L2 and L3 caches and TLBs; 0 is "disabled".
-struct AssocCode {
-  uint32_t code;
-  int ways;  // kFull: fully associative
-};
-constexpr int kFull = -1;
-// clang-format off
-constexpr std::array<AssocCode, 14> kAmdAssocCodes{{
-    {0x1, 1}, {0x2, 2}, {0x3, 3}, {0x4, 4}, {0x5, 6}, {0x6, 8}, {0x8, 16},
-    {0xA, 32}, {0xB, 48}, {0xC, 64}, {0xD, 96}, {0xE, 128}, {0xF, kFull}, {0x0, 0},
-}};
-// clang-format on
-
 struct Associativity {
   std::optional<int> ways;
   bool full = false;
 };
 
+// The 4-bit code of the L2 and L3 caches and TLBs, read through the Cache page's own table.
 Associativity FromAmdCode(uint32_t code) {
-  for (const AssocCode& row : kAmdAssocCodes) {
-    if (row.code == code && row.ways != 0) {
-      return row.ways == kFull ? Associativity{std::nullopt, true} : Associativity{row.ways};
-    }
-  }
-  return {};
+  const uint32_t ways = AmdWaysOfCode(code);
+  if (ways == kAmdFullyAssociative) return {std::nullopt, true};
+  if (ways == 0) return {};
+  return {static_cast<int>(ways)};
 }
 
 // The L1 fields count ways directly; FFh is fully associative.
@@ -421,21 +394,21 @@ std::vector<std::string_view> ReadFeatureNames() {
 }
 
 std::vector<CacheFact> ReadCaches() {
-  const std::string vendor = Vendor();
+  const std::string vendor = ReadVendorString();
   std::vector<CacheFact> caches;
-  if (vendor != kAmd) caches = FromGeometry(ReadIntelDeterministicCaches());
+  if (vendor != kVendorAmd) caches = FromGeometry(ReadIntelDeterministicCaches());
   if (caches.empty() && IsAmdLike(vendor)) caches = FromGeometry(ReadAmdDeterministicCaches());
-  if (caches.empty() && vendor != kCyrix) {
-    caches = vendor == kIntel ? FromDescriptors<CacheFact>(DescriptorCache) : AmdCaches();
+  if (caches.empty() && vendor != kVendorCyrix) {
+    caches = vendor == kVendorIntel ? FromDescriptors<CacheFact>(DescriptorCache) : AmdCaches();
   }
   std::stable_sort(caches.begin(), caches.end(), ByLevelThenKind);
   return caches;
 }
 
 std::vector<TlbFact> ReadTlbs() {
-  const std::string vendor = Vendor();
-  if (vendor == kCyrix) return {};
-  return vendor == kIntel ? FromDescriptors<TlbFact>(DescriptorTlb) : AmdTlbs();
+  const std::string vendor = ReadVendorString();
+  if (vendor == kVendorCyrix) return {};
+  return vendor == kVendorIntel ? FromDescriptors<TlbFact>(DescriptorTlb) : AmdTlbs();
 }
 
 Topology ReadTopology() {
@@ -443,7 +416,7 @@ Topology ReadTopology() {
   if (std::optional<Topology> t = ExtendedTopology(0x1F, hybrid)) return *t;
   if (std::optional<Topology> t = ExtendedTopology(0x0B, hybrid)) return *t;
   const CpuidRegisters leaf1 = Has(1) ? Cpuid(1) : CpuidRegisters{};
-  if (IsAmdLike(Vendor())) {
+  if (IsAmdLike(ReadVendorString())) {
     if (std::optional<Topology> t = AmdTopology(leaf1.eax)) return *t;
   }
   // Leaf 1 EBX counts logical processors per package when the HTT flag (EDX bit 28) is set;
