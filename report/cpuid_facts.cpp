@@ -180,27 +180,45 @@ void AddTlb(std::vector<TlbFact>& tlbs, int level, CacheType kind,
   tlbs.push_back(tlb);
 }
 
+// Each TLB's entry count and associativity in 80000005h (level 1: 8-bit fields, ways counted
+// directly) and 80000006h (level 2: 12-bit counts, 4-bit way codes), the associativity field
+// just above the count; EBX holds the 4-Kbyte TLBs, EAX the 2-Mbyte/4-Mbyte ones.
+struct AmdTlbField {
+  int level;
+  CacheType type;
+  bool large_pages;
+  FeatureRegister reg;
+  int entries_low;
+};
+
+// clang-format off
+constexpr std::array<AmdTlbField, 8> kAmdTlbFields{{
+  // level  type                      large  register              count at
+    {1,     CacheType::Data,          false, FeatureRegister::Ebx, 16},
+    {1,     CacheType::Instruction,   false, FeatureRegister::Ebx,  0},
+    {1,     CacheType::Data,          true,  FeatureRegister::Eax, 16},
+    {1,     CacheType::Instruction,   true,  FeatureRegister::Eax,  0},
+    {2,     CacheType::Data,          false, FeatureRegister::Ebx, 16},
+    {2,     CacheType::Instruction,   false, FeatureRegister::Ebx,  0},
+    {2,     CacheType::Data,          true,  FeatureRegister::Eax, 16},
+    {2,     CacheType::Instruction,   true,  FeatureRegister::Eax,  0},
+}};
+// clang-format on
+
 std::vector<TlbFact> AmdTlbs() {
   std::vector<TlbFact> tlbs;
-  const std::vector<std::string_view> small = {"4K"};
-  const std::vector<std::string_view> large = {"2M", "4M"};
-  if (Has(0x80000005)) {
-    CpuidRegisters l1 = Cpuid(0x80000005);
-    AddTlb(tlbs, 1, CacheType::Data, small, Bits(l1.ebx, 16, 8), FromL1Field(Bits(l1.ebx, 24, 8)));
-    AddTlb(tlbs, 1, CacheType::Instruction, small, Bits(l1.ebx, 0, 8),
-           FromL1Field(Bits(l1.ebx, 8, 8)));
-    AddTlb(tlbs, 1, CacheType::Data, large, Bits(l1.eax, 16, 8), FromL1Field(Bits(l1.eax, 24, 8)));
-    AddTlb(tlbs, 1, CacheType::Instruction, large, Bits(l1.eax, 0, 8),
-           FromL1Field(Bits(l1.eax, 8, 8)));
-  }
-  if (Has(0x80000006)) {
-    CpuidRegisters l2 = Cpuid(0x80000006);
-    AddTlb(tlbs, 2, CacheType::Data, small, Bits(l2.ebx, 16, 12), FromAmdCode(Bits(l2.ebx, 28, 4)));
-    AddTlb(tlbs, 2, CacheType::Instruction, small, Bits(l2.ebx, 0, 12),
-           FromAmdCode(Bits(l2.ebx, 12, 4)));
-    AddTlb(tlbs, 2, CacheType::Data, large, Bits(l2.eax, 16, 12), FromAmdCode(Bits(l2.eax, 28, 4)));
-    AddTlb(tlbs, 2, CacheType::Instruction, large, Bits(l2.eax, 0, 12),
-           FromAmdCode(Bits(l2.eax, 12, 4)));
+  for (const AmdTlbField& field : kAmdTlbFields) {
+    const uint32_t leaf = field.level == 1 ? 0x80000005 : 0x80000006;
+    if (!Has(leaf)) continue;
+    const uint32_t reg = Register(Cpuid(leaf), field.reg);
+    const int count_width = field.level == 1 ? 8 : 12;
+    const uint32_t entries = Bits(reg, field.entries_low, count_width);
+    const int assoc_low = field.entries_low + count_width;
+    const Associativity assoc = field.level == 1 ? FromL1Field(Bits(reg, assoc_low, 8))
+                                                 : FromAmdCode(Bits(reg, assoc_low, 4));
+    std::vector<std::string_view> pages = {"4K"};
+    if (field.large_pages) pages = {"2M", "4M"};
+    AddTlb(tlbs, field.level, field.type, std::move(pages), entries, assoc);
   }
   return tlbs;
 }
