@@ -9,13 +9,12 @@
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"
 #include "platform/time_source.h"
-#include "ui/activation.h"
-#include "ui/form1.h"
+#include "window/form1.h"
 
 namespace {
 
 // The simulated clock makes the one-second measurements free, so what is left
-// is the decoding and the rewriting of every control.
+// is the decoding, the state and showing what changed on the widgets.
 void BM_Activation(benchmark::State& state, const char* dump, double mhz) {
   DumpCpuidSource source = DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) + "/" + dump);
   ScopedCpuidSource cpuid_guard(source);
@@ -23,7 +22,7 @@ void BM_Activation(benchmark::State& state, const char* dump, double mhz) {
   ScopedTimeSource time_guard(clock);
   ResetCpuidState();
   TForm1 form;
-  for (auto _ : state) RunActivationSequence(form);
+  for (auto _ : state) form.FormActivate();
   ResetCpuidState();
 }
 

@@ -21,9 +21,9 @@
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"
 #include "platform/time_source.h"
-#include "ui/controls.h"
-#include "ui/form1.h"
-#include "ui/page_pictures.h"
+#include "window/controls.h"
+#include "window/form1.h"
+#include "window/page_pictures.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "support/mail_sink.h"
-#include "ui/controls.h"
-#include "ui/form1.h"
+#include "window/controls.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 #include "cpu/cpuid.h"
 #include "cpu/cpuid_state.h"
 #include "platform/time_source.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
+#include "window/form1.h"
+#include "window/form2.h"
+#include "window/form3.h"
 
 extern char** environ;
 

@@ -5,12 +5,6 @@
 #include <QScreen>
 #include <QString>
 
-std::string FromSystemText(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
-      .toLatin1()
-      .toStdString();
-}
-
 TGameInfo::TGameInfo(QObject* parent, SystemFactFiles files)
     : QObject(parent), files_(std::move(files)) {
   setObjectName("GameInfo1");

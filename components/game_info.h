@@ -8,9 +8,6 @@
 
 #include "platform/system_facts.h"
 
-// The system's texts are UTF-8; the program's are Latin-1. Characters that
-// Latin-1 lacks become '?'.
-std::string FromSystemText(std::string_view utf8);
 
 // The texts are read once, in the constructor; each number is asked of the
 // system afresh when it is read. Memory figures are 64-bit KB counts, so that

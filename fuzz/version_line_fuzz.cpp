@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/version_line.h"
+#include "window/version_line.h"
 
 namespace {
 

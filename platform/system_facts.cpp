@@ -190,6 +190,38 @@ std::string ReadProcessorVendor(const SystemFactFiles& files) {
   return text ? CpuinfoValue(*text, "vendor_id") : std::string();
 }
 
+std::string FromSystemText(std::string_view utf8) {
+  std::string latin1;
+  latin1.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
+                        : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    bool valid = length != 0 && i + length <= utf8.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past Unicode are not UTF-8 either.
+    valid = valid && !(length == 3 && code < 0x800) && !(length == 4 && code < 0x10000) &&
+            !(code >= 0xD800 && code < 0xE000) && code <= 0x10FFFF;
+    if (!valid) {
+      latin1 += '?';
+      ++i;
+      continue;
+    }
+    if (code <= 0xFF) {
+      latin1 += static_cast<char>(code);
+    } else {
+      latin1 += code > 0xFFFF ? "??" : "?";
+    }
+    i += length;
+  }
+  return latin1;
+}
+
 std::optional<KernelFacts> ReadKernelFacts() {
   struct utsname names {};
   if (uname(&names) != 0) return std::nullopt;

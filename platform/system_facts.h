@@ -43,6 +43,11 @@ std::string CpuinfoValue(std::string_view text, std::string_view key);
 std::string ReadProcessorVendor(const SystemFactFiles& files = {});
 
 // uname(2); nothing when the call fails.
+// The system's texts are UTF-8; the program's are Latin-1. Characters that Latin-1 lacks
+// become '?', one for each UTF-16 unit a text control would hold, and so does each byte
+// that is not UTF-8.
+std::string FromSystemText(std::string_view utf8);
+
 struct KernelFacts {
   std::string system;   // "Linux"
   std::string release;  // "6.1.0-18-amd64"

@@ -74,8 +74,8 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   return "Usage: halvane-report [OPTION]...\n"
-         "Build the Halvane window off screen, run one activation and print what every\n"
-         "control of the window shows, page by page. No display is needed.\n"
+         "Run one activation on the Halvane window's contents and print what every\n"
+         "control of the window would show, page by page. No display is needed.\n"
          "\n"
          "      --json             print a JSON document instead of the text report\n"
          "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 1 MiB\n"

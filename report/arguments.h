@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/command_line.h"
+#include "program/command_line.h"
 
 struct ReportOptions {
   bool help = false;

@@ -1,116 +1,77 @@
 // Walking the window's named controls and reading what each one shows.
-#include <QTabWidget>
 #include <map>
-#include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "report/control_facts.h"
 
 namespace {
 
-std::optional<ControlKind> KindIfTagged(const QWidget& widget) {
-  if (widget.objectName().isEmpty()) return std::nullopt;
-  try {
-    return KindOf(widget);
-  } catch (const std::logic_error&) {
-    return std::nullopt;
-  }
-}
-
-// A page lies hidden in its tab widget whenever another page is on top; its
-// own visibility is whether its tab is shown.
-bool PageVisible(QWidget& page) {
-  for (QWidget* w = page.parentWidget(); w; w = w->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-      int index = tabs->indexOf(&page);
-      if (index >= 0) return tabs->isTabVisible(index);
-    }
-  }
-  return !page.isHidden();
-}
-
-// A tab widget's pages in tab order: showing a page raises it, which moves it
-// to the end of its parent's children.
-std::vector<QWidget*> ChildrenInOrder(QWidget& widget) {
-  std::vector<QWidget*> children;
-  if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
-    for (int i = 0; i < tabs->count(); ++i) children.push_back(tabs->widget(i));
-    return children;
-  }
-  for (QObject* child : widget.children()) {
-    if (auto* control = qobject_cast<QWidget*>(child)) children.push_back(control);
-  }
-  return children;
-}
+// Pages lie together in the window's page control, apart from the controls laid on the window.
+constexpr int kPageControl = -2;
 
 class Walk {
  public:
-  explicit Walk(QWidget& form) : form_(form) {}
+  explicit Walk(const FormState& form) : form_(form), children_(form.Controls().size() + 1) {
+    const std::vector<ControlState>& controls = form.Controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+      children_[static_cast<size_t>(controls[i].parent + 1)].push_back(i);
+    }
+  }
 
   std::vector<ControlFacts> Run() {
-    Visit(form_, -1, true);
+    Visit(-1, -1, true);
     return std::move(controls_);
   }
 
  private:
-  // Depth first, each widget before its children, children in the order they
-  // were created: the creation order of the window.
-  void Visit(QWidget& widget, int page, bool shown) {
-    for (QWidget* control : ChildrenInOrder(widget)) {
+  // Depth first, each control before the ones lying in it, those in the order they were
+  // added: the creation order of the window.
+  void Visit(int parent, int page, bool shown) {
+    for (size_t index : children_[static_cast<size_t>(parent + 1)]) {
+      const ControlState& control = form_.Controls()[index];
       int child_page = page;
-      bool child_shown = shown;
-      if (std::optional<ControlKind> kind = KindIfTagged(*control)) {
-        if (*kind == ControlKind::Page) {
-          child_page = static_cast<int>(controls_.size());
-          child_shown = true;
-        } else {
-          child_shown = shown && !control->isHidden();
-        }
-        controls_.push_back(Describe(*control, *kind, page, child_shown));
-      } else if (control->isHidden()) {
-        child_shown = false;
+      bool child_shown = shown && control.visible;
+      if (control.kind == ControlKind::Page) {
+        child_page = static_cast<int>(controls_.size());
+        child_shown = true;
       }
-      Visit(*control, child_page, child_shown);
+      controls_.push_back(Describe(control, page, child_shown));
+      Visit(static_cast<int>(index), child_page, child_shown);
     }
   }
 
-  ControlFacts Describe(QWidget& control, ControlKind kind, int page, bool shown) {
+  ControlFacts Describe(const ControlState& control, int page, bool shown) {
     ControlFacts facts;
-    std::string name = control.objectName().toStdString();
-    facts.name = name;
-    facts.kind = kind;
-    if (kind == ControlKind::Memo) {
-      facts.lines = MemoLines(form_, name);
-    } else if (kind != ControlKind::Image && kind != ControlKind::Shape) {
-      facts.caption = Caption(form_, name);
-      facts.caption.resize(std::min(facts.caption.size(), facts.caption.find('\0')));
-    }
-    facts.enabled = !control.testAttribute(Qt::WA_Disabled);
-    facts.visible = kind == ControlKind::Page ? PageVisible(control) : !control.isHidden();
-    facts.font_rgb = FontColor(form_, name).rgb() & 0xFFFFFF;
+    facts.name = control.name;
+    facts.kind = control.kind;
+    facts.caption = control.caption;
+    facts.lines = control.lines;
+    facts.enabled = control.enabled;
+    facts.visible = control.visible;
+    facts.font_rgb = control.font_rgb.value_or(kWindowTextColor);
     facts.page = page;
-    facts.parent = ParentId(control.parentWidget());
-    facts.left = control.x();
-    facts.top = control.y();
-    facts.width = control.width();
-    facts.height = control.height();
+    facts.parent = ParentId(control.kind == ControlKind::Page ? kPageControl : control.parent);
+    facts.left = control.x;
+    facts.top = control.y;
+    facts.width = control.w;
+    facts.height = control.h;
     facts.shown = shown;
     return facts;
   }
 
-  int ParentId(QWidget* parent) {
+  int ParentId(int parent) {
     auto [it, inserted] = parents_.try_emplace(parent, static_cast<int>(parents_.size()));
     return it->second;
   }
 
-  QWidget& form_;
+  const FormState& form_;
+  std::vector<std::vector<size_t>> children_;  // by parent index + 1
   std::vector<ControlFacts> controls_;
-  std::map<QWidget*, int> parents_;
+  std::map<int, int> parents_;
 };
 
 }  // namespace
 
-std::vector<ControlFacts> CollectControls(QWidget& form) {
+std::vector<ControlFacts> CollectControls(const FormState& form) {
   return Walk(form).Run();
 }

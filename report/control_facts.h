@@ -1,12 +1,11 @@
 // What the report knows of one named control of the window after an activation.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ui/controls.h"
+#include "form/form_state.h"
 
 struct ControlFacts {
   std::string name;
@@ -23,5 +22,5 @@ struct ControlFacts {
   bool shown = true;  // neither it nor a control between it and its page is hidden
 };
 
-// Every named control of `form` whose kind is known, in creation order.
-std::vector<ControlFacts> CollectControls(QWidget& form);
+// Every control of `form`, in the window's creation order.
+std::vector<ControlFacts> CollectControls(const FormState& form);

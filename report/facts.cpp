@@ -11,7 +11,6 @@
 #include "platform/cpuid_source.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
-#include "ui/controls.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ std::string Trimmed(std::string text) {
 // The window's "??" is its word for a processor its tables do not know: a script reads null.
 constexpr std::string_view kUnknown = "??";
 
-std::string Shown(QWidget& form, std::string_view control) {
+std::string Shown(const FormState& form, std::string_view control) {
   std::string text = Trimmed(Caption(form, control));
   return text == kUnknown ? std::string() : text;
 }
@@ -135,7 +134,7 @@ std::string TlbJson(const TlbFact& tlb) {
 
 }  // namespace
 
-ReportFacts CollectFacts(QWidget& form, bool this_machine) {
+ReportFacts CollectFacts(const FormState& form, bool this_machine) {
   ReportFacts facts;
   facts.vendor = Shown(form, "Panel3");
   facts.name = Shown(form, "Panel4");

@@ -1,13 +1,13 @@
 // The report's named facts: what the window found, as fields a script can read by name.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "form/form_state.h"
 #include "report/cpuid_facts.h"
 
 struct ReportFacts {
@@ -31,7 +31,7 @@ struct ReportFacts {
 
 // After an activation of `form`: its captions for the names the tables give, CPUID for the
 // rest. `this_machine` is false when CPUID answers from a recorded dump.
-ReportFacts CollectFacts(QWidget& form, bool this_machine);
+ReportFacts CollectFacts(const FormState& form, bool this_machine);
 
 // The "facts" member of the JSON document, indented to stand inside it, without a newline
 // at either end: "  \"facts\": {...}".

@@ -1,18 +1,14 @@
-// halvane-report: builds the window off screen, runs one activation and prints
-// what it shows.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QApplication>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+// halvane-report: runs one activation on the main window's contents, without a window, and
+// prints what the window would show.
+#include <clocale>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "form/activation.h"
+#include "form/main_form.h"
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"
 #include "platform/time_source.h"
@@ -21,7 +17,6 @@
 #include "report/facts.h"
 #include "report/json_report.h"
 #include "report/text_report.h"
-#include "ui/form1.h"
 
 namespace {
 
@@ -33,6 +28,8 @@ int Fail(const std::string& message, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The decimal separator of the clock figures follows the user's locale, as in the window.
+  std::setlocale(LC_ALL, "");
   ReportOptions options;
   std::optional<DumpCpuidSource> dump;
   try {
@@ -47,24 +44,6 @@ int main(int argc, char** argv) {
     return Fail(error.what(), kBadInputStatus);
   }
 
-  // No display is needed unless the user asks for a platform of their own.
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Outside a desktop session the toolkit would warn on stderr that it has no
-  // runtime folder; give it a private one so the report's stderr stays clean.
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    std::string runtime = "/tmp/halvane-runtime-" + std::to_string(geteuid());
-    struct stat info {};
-    if ((mkdir(runtime.c_str(), 0700) == 0 || errno == EEXIST) &&
-        lstat(runtime.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
-        (info.st_mode & 077) == 0) {
-      setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-  }
-  // The toolkit sees only the program name: the command line is ours alone.
-  int toolkit_argc = 1;
-  char* toolkit_argv[] = {argv[0], nullptr};
-  QApplication application(toolkit_argc, toolkit_argv);
-
   std::optional<ScopedCpuidSource> cpuid_guard;
   if (dump) cpuid_guard.emplace(*dump);
   std::optional<SimulatedTimeSource> clock;
@@ -75,8 +54,8 @@ int main(int argc, char** argv) {
   }
 
   try {
-    TForm1 form;
-    form.FormActivate();
+    FormState form = MainFormState();
+    RunActivationSequence(form);
     std::vector<ControlFacts> controls = CollectControls(form);
     ReportFacts facts = CollectFacts(form, !dump);
     std::string report = options.json

@@ -2,7 +2,7 @@
 if(TARGET halvane_gui)
   # Keys and waits for the keyboard tests.
   find_package(Qt6 REQUIRED COMPONENTS Test)
-  foreach(folder ui components report cache_steps clock_steps)
+  foreach(folder window components report)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
     if(tests)
       add_executable(${folder}_tests ${tests} ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_main.cpp)

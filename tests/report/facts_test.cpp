@@ -11,8 +11,8 @@
 #include <set>
 
 #include "cpu/cpuid_state.h"
-#include "ui/activation.h"
-#include "ui/window_fixture.h"
+#include "form/activation.h"
+#include "support/form_fixture.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ const FactsCase kCases[] = {
 };
 // clang-format on
 
-class FactsTest : public WindowTest, public ::testing::WithParamInterface<FactsCase> {
+class FactsTest : public StateTest, public ::testing::WithParamInterface<FactsCase> {
  protected:
   ReportFacts Collect(const std::string& dump) {
     Open(dump);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Dumps, FactsTest, ::testing::ValuesIn(kCases),
                            return name;
                          });
 
-class FactsDocumentTest : public WindowTest {};
+class FactsDocumentTest : public StateTest {};
 
 // A Pentium 4a's rated speed comes from the window's rated-speed table: 1.60 GHz is 16 x 100.
 TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {

@@ -22,7 +22,7 @@
 #include "report/json_report.h"
 #include "support/console_run.h"
 #include "support/dump_fixture.h"
-#include "ui/system_lines.h"
+#include "form/system_lines.h"
 
 namespace {
 

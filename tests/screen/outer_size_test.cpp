@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/shown_window.h"
-#include "ui/controls.h"
+#include "window/controls.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Page pictures from the real screen under a window manager: the files show what the screen
 // showed, title bar and frame included; where the screen cannot be read, the window draws itself.
-#include "ui/page_pictures.h"
+#include "window/page_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "support/jpeg_layout.h"
 #include "support/recording_dialogs.h"
 #include "support/shown_window.h"
-#include "ui/controls.h"
+#include "window/controls.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The window on a Wayland compositor (weston, headless): filled without ever being activated, and
 // its page pictures drawn as the compositor shows it, the title bar Qt draws included.
-#include "ui/page_pictures.h"
+#include "window/page_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "support/clicks.h"
 #include "support/jpeg_layout.h"
 #include "support/recording_dialogs.h"
-#include "ui/controls.h"
-#include "ui/window_fixture.h"
+#include "window/controls.h"
+#include "window/window_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/user_dialogs.h"
+#include "window/user_dialogs.h"
 
 class RecordingDialogs final : public UserDialogs {
  public:

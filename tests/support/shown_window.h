@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "components/screen_capture.h"
-#include "ui/window_fixture.h"
+#include "window/window_fixture.h"
 
 // Generous bounds: the machine may be busy, and each wait ends as soon as it can.
 inline constexpr int kSettleMs = 30000;

@@ -1,0 +1,6 @@
+// The Featureset page step: every leaf-1 and extended feature flag as a coloured label.
+#pragma once
+
+#include "form/form_state.h"
+
+void ShowFeaturesetPage(FormState& form);

@@ -1,0 +1,56 @@
+// Window layouts as rows of data: what each control is, where it stands and what it says first.
+#pragma once
+
+#include <string_view>
+
+#include "form/control_kind.h"
+
+// Look of a control beyond its kind, as bits of LayoutRow::look.
+namespace look {
+inline constexpr unsigned kPlain = 0;
+inline constexpr unsigned kDisabled = 1u << 0;
+inline constexpr unsigned kBold = 1u << 1;
+inline constexpr unsigned kAlignRight = 1u << 2;
+inline constexpr unsigned kAlignCentre = 1u << 3;
+inline constexpr unsigned kReadOnly = 1u << 4;
+inline constexpr unsigned kFaceBackground = 1u << 5;   // memo on the button-face colour
+inline constexpr unsigned kLightBackground = 1u << 6;  // memo on the 3-D light colour
+inline constexpr unsigned kLink = 1u << 7;             // label used like a button: click, Tab, Space
+inline constexpr unsigned kLetter = 1u << 8;           // a large letter of a vertical word
+}  // namespace look
+
+// A label's width and every control's height may be left to the layout.
+inline constexpr int kAutoSize = 0;
+
+struct LayoutRow {
+  ControlKind kind;
+  std::string_view name;
+  std::string_view parent;  // empty: the window or page the rows are laid on
+  int x;
+  int y;
+  int w;                     // kAutoSize on a label: as wide as its caption
+  int h;                     // kAutoSize: the usual height of the kind
+  std::string_view caption;  // Latin-1; a memo's lines are separated by '\n'
+  unsigned look = look::kPlain;
+};
+
+// The height a control of `kind` has where its row gives none.
+constexpr int UsualHeight(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Panel:
+    case ControlKind::CheckBox:
+      return 17;
+    case ControlKind::Edit:
+      return 21;
+    case ControlKind::Button:
+      return 25;
+    case ControlKind::Label:
+    case ControlKind::Page:
+    case ControlKind::Memo:
+    case ControlKind::GroupBox:
+    case ControlKind::Image:
+    case ControlKind::Shape:
+      return 13;
+  }
+  return 13;
+}

@@ -1,0 +1,17 @@
+// The main window's contents as data: its five pages, their controls and the strip below them.
+#pragma once
+
+#include <string_view>
+
+#include "form/form_state.h"
+
+// A fresh main window as the layout makes it, before any activation.
+FormState MainFormState();
+
+// The rows of each page, laid on the page named `page`, and the strip's on the window.
+void AddSummaryRows(FormState& form, std::string_view page);
+void AddCacheRows(FormState& form, std::string_view page);
+void AddFeaturesetRows(FormState& form, std::string_view page);
+void AddDetailRows(FormState& form, std::string_view page);
+void AddSupportRows(FormState& form, std::string_view page);
+void AddStripRows(FormState& form);

@@ -1,0 +1,59 @@
+// Every text today's processor tables can put on the Summary page fits its panel unclipped.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "knowledge/today_processors.h"
+#include "support/dump_fixture.h"
+#include "window/controls.h"
+#include "window/form1.h"
+
+namespace {
+
+struct PanelTexts {
+  const char* panel;
+  std::vector<std::string> texts;
+};
+
+std::vector<PanelTexts> TodayTexts() {
+  PanelTexts line{"Panel4", {}}, codename{"Panel5", {}}, platform{"Panel6", {}},
+      package{"Panel7", {}}, technology{"Panel8", {}}, stepping{"Panel12", {}};
+  for (const TodayTables* tables : {&kIntelToday, &kAmdToday, &kOtherToday}) {
+    for (const TodayRow& row : tables->processors) {
+      codename.texts.emplace_back(row.codename);
+      platform.texts.emplace_back(row.platform);
+      package.texts.emplace_back(row.form_factor);
+      technology.texts.emplace_back(row.technology);
+    }
+    for (const ProductLineRow& row : tables->product_lines) {
+      line.texts.emplace_back(row.product_line);
+    }
+    // The widest stepping a name can come with: two digits before it.
+    for (const SteppingNameRow& row : tables->steppings) {
+      stepping.texts.push_back("15 (" + std::string(row.name) + ")");
+    }
+  }
+  return {line, codename, platform, package, technology, stepping};
+}
+
+TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
+  ResetCpuidState();
+  TForm1 form;
+  for (const PanelTexts& panel : TodayTexts()) {
+    auto* label = qobject_cast<QLabel*>(&Control(form, panel.panel));
+    ASSERT_NE(label, nullptr) << panel.panel;
+    const int room = label->contentsRect().width();
+    const QFontMetrics metrics(label->font());
+    for (const std::string& text : panel.texts) {
+      EXPECT_LE(metrics.horizontalAdvance(ToQString(text)), room)
+          << panel.panel << ": \"" << text << "\" is clipped";
+    }
+  }
+  ResetCpuidState();
+}
+
+}  // namespace

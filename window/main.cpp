@@ -1,0 +1,58 @@
+// The window program: the main window, the two small windows hidden, the message loop.
+#include <QApplication>
+#include <iostream>
+
+#include "program/command_line.h"
+#include "window/form1.h"
+#include "window/form2.h"
+#include "window/form3.h"
+#include "window/x_display_probe.h"
+
+int main(int argc, char** argv) {
+  // Read before the toolkit starts: without a display it would abort, and --help must not need one.
+  WindowCommand command;
+  try {
+    command = ParseWindowArguments(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const ArgumentError& error) {
+    return ReportArgumentError("halvane", error, std::cerr);
+  }
+  switch (command) {
+    case WindowCommand::kHelp:
+      return PrintAndExit(WindowUsageText(), std::cout);
+    case WindowCommand::kVersion:
+      return PrintAndExit(ProgramVersionLine("halvane"), std::cout);
+    case WindowCommand::kShowWindow:
+      break;
+  }
+  const DisplayEnvironment environment = DisplayEnvironmentOfThisProcess();
+  if (!HasDisplay(environment)) {
+    std::cerr << "halvane: no display to show the window on; halvane-report prints the same as "
+                 "text without one\n";
+    return 1;
+  }
+  // With a Wayland display beside it the toolkit may not use X at all, so only an X display that
+  // is the sole choice is asked first.
+  if (ChosenPlatform(environment) == "xcb" && environment.wayland_display.empty() &&
+      !XDisplayAnswers(environment.x_display)) {
+    std::cerr << "halvane: cannot connect to the X display " << environment.x_display
+              << "; halvane-report prints the same as text without one\n";
+    return 1;
+  }
+
+  // The toolkit sees only the program name: the command line is ours alone.
+  int toolkit_argc = 1;
+  QApplication app(toolkit_argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
+  // The layout's pixel places were drawn for classic controls: group box
+  // titles on the frame line, bevelled panels on the button face.
+  QApplication::setStyle(QStringLiteral("Windows"));
+  // The first window is the main one: its closing ends the program.
+  TForm1 form1;
+  TForm2 form2;
+  TForm3 form3;
+  form1.show();
+  // Without a window manager nothing would hand the new window the focus,
+  // and it is the activation that fills every page.
+  form1.activateWindow();
+  return QApplication::exec();
+}

@@ -1,0 +1,127 @@
+// Pictures of the pages as JPEG files: on a click on the capture picture and on leaving a page.
+#include "window/page_pictures.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <algorithm>
+#include <array>
+
+#include "components/screen_capture.h"
+#include "window/controls.h"
+#include "window/drawn_frame.h"
+#include "window/form1.h"
+#include "window/image.h"
+#include "window/user_dialogs.h"
+
+namespace {
+
+constexpr QSize kPictureSize{361, 613};
+
+// clang-format off
+constexpr std::array<PagePicture, 5> kPictures{{
+    {"TabSheet1", "summary.jpg",    true},
+    {"TabSheet2", "cache.jpg",      true},
+    {"TabSheet3", "Featureset.jpg", true},
+    {"TabSheet4", "ProDetail.jpg",  true},
+    {"TabSheet6", "Support.jpg",    false},
+}};
+// clang-format on
+
+QTabWidget& PageControl(TForm1& form) {
+  return static_cast<QTabWidget&>(Control(form, "PageControl1"));
+}
+
+// Where the screen cannot be read (a Wayland session refuses clients the
+// screen), the window draws itself into the same rectangle, at the screen's
+// device pixel ratio: its widgets at their place inside the frame, and the
+// frame too where the toolkit draws it (Wayland's client-side title bar);
+// a frame that only a window manager draws stays the window colour.
+QImage DrawnWindow(QWidget& form, const QRect& area) {
+  const qreal ratio = form.devicePixelRatioF();
+  QImage picture(DeviceSize(area.size(), ratio), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(form.palette().color(QPalette::Window));
+  const QRect outer = form.frameGeometry();
+  const QRect client = form.geometry();
+  const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                       outer.right() - client.right(), outer.bottom() - client.bottom());
+  const QPoint corner = outer.topLeft() - area.topLeft();
+  if (ToolkitDrawsTheFrame(form, frame)) {
+    QPainter painter(&picture);
+    painter.translate(corner);
+    DrawToolkitFrame(painter, form, frame);
+  }
+  form.render(&picture, corner + QPoint(frame.left(), frame.top()));
+  return picture;
+}
+
+}  // namespace
+
+const PagePicture* PagePictureOf(std::string_view page) {
+  auto found = std::find_if(kPictures.begin(), kPictures.end(),
+                            [page](const PagePicture& p) { return p.page == page; });
+  return found == kPictures.end() ? nullptr : &*found;
+}
+
+QRect PagePictureRect(QPoint outer_corner) {
+  return {outer_corner, kPictureSize};
+}
+
+bool ShowsNothing(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if ((picture.pixel(x, y) & 0xFFFFFF) != 0) return false;
+    }
+  }
+  return true;
+}
+
+void SavePagePicture(TForm1& form, const QWidget& page) {
+  const PagePicture* picture = PagePictureOf(page.objectName().toStdString());
+  if (!picture) return;
+  TScreenCapture& capture = form.ScreenCapture1();
+  const QRect area = PagePictureRect(form.frameGeometry().topLeft());
+  capture.JPeg = true;
+  capture.CaptureScreen(area.left(), area.left() + area.width(), area.top(),
+                        area.top() + area.height(), false);
+  TJPEGImage& shot = *capture.Shot2();
+  if (ShowsNothing(shot.Bitmap())) shot.Assign(DrawnWindow(form, area));
+  shot.SaveToFile(QString::fromLatin1(picture->file_name.data(),
+                                      static_cast<qsizetype>(picture->file_name.size())));
+}
+
+void Image1Click(TForm1& form) {
+  RunUserAction(&form, [&form] {
+    if (QWidget* page = PageControl(form).currentWidget()) SavePagePicture(form, *page);
+  });
+}
+
+void PageControl1Changing(TForm1& form, const QWidget& page) {
+  const PagePicture* picture = PagePictureOf(page.objectName().toStdString());
+  if (!picture || !picture->on_leaving) return;
+  RunUserAction(&form, [&form, &page] { SavePagePicture(form, page); });
+}
+
+void ConnectPagePictures(TForm1& form) {
+  auto* capture = qobject_cast<TImage*>(&Control(form, "Image1"));
+  QObject::connect(capture, &TImage::clicked, &form, [&form] { Image1Click(form); });
+
+  // Qt tells of a page change only once it is made. Nothing is painted
+  // before control returns to the event loop, so the page being left is put
+  // back for the moment of its picture, unseen, and then the change is made
+  // again.
+  QTabWidget& pages = PageControl(form);
+  auto shown = QPointer<QWidget>(pages.currentWidget());
+  QObject::connect(&pages, &QTabWidget::currentChanged, &form,
+                   [&form, &pages, shown](int index) mutable {
+                     QWidget* left = shown;
+                     shown = pages.widget(index);
+                     if (!left || left == shown) return;
+                     const QSignalBlocker quiet(pages);
+                     pages.setCurrentWidget(left);
+                     PageControl1Changing(form, *left);
+                     pages.setCurrentIndex(index);
+                   });
+}

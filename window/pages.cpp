@@ -1,0 +1,45 @@
+// The pictures of the Summary page and the strip, the privacy link's look, the exit picture.
+#include "window/pages.h"
+
+#include <QLabel>
+#include <cstdlib>
+
+#include "window/controls.h"
+#include "window/form1.h"
+#include "window/image.h"
+#include "window/pictures.h"
+
+namespace {
+
+constexpr QRgb kScrollBarGrey = 0xD4D0C8;  // the classic desktop's scroll-bar colour
+
+void DecorateStrip(QWidget& form) {
+  auto* capture = qobject_cast<TImage*>(&Control(form, "Image1"));
+  auto* exit = qobject_cast<TImage*>(&Control(form, "Image2"));
+  capture->setPixmap(MonitorIcon());
+  exit->setPixmap(ExitDoorIcon());
+  capture->SetKeyboardUsable();
+  exit->SetKeyboardUsable();
+  capture->setAccessibleName(QStringLiteral("Screen capture"));
+  exit->setAccessibleName(QStringLiteral("Exit program"));
+  // Ends the process on the spot: the window's close handling must not run.
+  QObject::connect(exit, &TImage::clicked, [] { std::_Exit(EXIT_SUCCESS); });
+}
+
+// A link: aqua (the state's colour) on the scroll-bar colour, with the hand cursor.
+void DecoratePrivacyLink(QWidget& form) {
+  QWidget& link = Control(form, "Label187");
+  QPalette palette = link.palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(kScrollBarGrey));
+  link.setPalette(palette);
+  link.setAutoFillBackground(true);
+  link.setCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace
+
+void DecoratePages(TForm1& form) {
+  qobject_cast<QLabel*>(&Control(form, "Image4"))->setPixmap(SummaryBackground());
+  DecoratePrivacyLink(form);
+  DecorateStrip(form);
+}

@@ -1,0 +1,166 @@
+// The Support page's report: kind words, body, Submit, Reset and their enabling, and the privacy
+// statement link.
+#include "window/support_report.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUuid>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "form/support_buttons.h"
+#include "platform/mail_message.h"
+#include "platform/mail_submission.h"
+#include "platform/maker_addresses.h"
+#include "window/controls.h"
+#include "window/form1.h"
+#include "window/form2.h"
+#include "window/image.h"
+#include "window/user_dialogs.h"
+
+namespace {
+
+constexpr std::string_view kSubject = "Bug Report";
+constexpr std::string_view kAttachmentName = "summary.jpg";
+// Mail systems commonly refuse messages much beyond this; a bigger file is not a page picture.
+constexpr qint64 kAttachmentLimit = 20 * 1024 * 1024;
+
+const QString kFailureText = QStringLiteral(
+    "Error: The email could not be sent, make sure, that the computer has Internet acces and a "
+    "email client installed.");
+
+constexpr std::array<std::string_view, 3> kBoxes{"CheckBox1", "CheckBox2", "CheckBox3"};
+constexpr std::array<std::string_view, 2> kEdits{"Edit1", "Edit2"};
+constexpr std::string_view kComment = "Memo9";
+constexpr std::string_view kSupportPage = "TabSheet6";
+
+template <typename T>
+T& Typed(QWidget& page, std::string_view name) {
+  return *qobject_cast<T*>(&Control(page, name));
+}
+
+bool Ticked(QWidget& page, std::string_view name) {
+  return Typed<QCheckBox>(page, name).isChecked();
+}
+
+std::string Utf8(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+std::vector<std::string> CommentLines(QWidget& page) {
+  const QString text = Typed<QPlainTextEdit>(page, kComment).toPlainText();
+  std::vector<std::string> lines;
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split(QChar('\n'))) lines.push_back(Utf8(line));
+  return lines;
+}
+
+std::optional<std::string> ReadAttachment() {
+  const QString name = QString::fromLatin1(kAttachmentName.data(), kAttachmentName.size());
+  if (!QFileInfo(name).isFile()) return std::nullopt;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.read(kAttachmentLimit + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > kAttachmentLimit) return std::nullopt;
+  return bytes.toStdString();
+}
+
+// Shows the privacy statement window.
+void ShowPrivacyStatement() {
+  if (TForm2* statement = FindForm2()) {
+    statement->show();
+    statement->raise();
+    statement->activateWindow();
+  }
+}
+
+// Hands the report with "summary.jpg" of the current directory attached to the
+// mail submission program; the file is read first, so no mail leaves without it.
+MailOutcome SendSupportReport(const std::string& body) {
+  // Checked before the attachment is read, so a second Submit during a slow
+  // hand-over neither touches the file nor shows a message.
+  if (MailSubmissionUnderWay()) return MailOutcome::Busy;
+  std::optional<std::string> picture = ReadAttachment();
+  if (!picture) return MailOutcome::NoAttachment;
+  MailMessage message;
+  message.to = kSupportMailbox;
+  message.subject = kSubject;
+  message.date = Utf8(QDateTime::currentDateTime().toString(Qt::RFC2822Date));
+  message.message_id =
+      "<" + Utf8(QUuid::createUuid().toString(QUuid::WithoutBraces)) + "@halvane.example>";
+  message.text = body;
+  message.attachment = {std::string(kAttachmentName), "image/jpeg", std::move(*picture)};
+  return SubmitMail(ComposeMailMessage(message));
+}
+
+}  // namespace
+
+std::string ReportKindWords(bool bug_report, bool beta_tester, bool comment) {
+  std::string words;
+  if (bug_report) words += "Bugreport ";
+  if (beta_tester) words += "Betatester ";
+  if (comment) words += "Comment ";
+  return words;
+}
+
+std::string ReportBody(const std::string& address, const std::string& name,
+                       const std::string& kind_words,
+                       const std::vector<std::string>& comment_lines) {
+  std::string body = address + " " + name + ": " + " " + kind_words;
+  for (const std::string& line : comment_lines) body += line + "\r\n";
+  return body;
+}
+
+void Button1Click(QWidget& page) {
+  const std::string body = ReportBody(
+      Utf8(Typed<QLineEdit>(page, "Edit2").text()), Utf8(Typed<QLineEdit>(page, "Edit1").text()),
+      ReportKindWords(Ticked(page, "CheckBox1"), Ticked(page, "CheckBox2"),
+                      Ticked(page, "CheckBox3")),
+      CommentLines(page));
+  const MailOutcome outcome = SendSupportReport(body);
+  if (outcome != MailOutcome::Sent && outcome != MailOutcome::Busy) {
+    CurrentDialogs().Information(page.window(), kFailureText);
+  }
+}
+
+void Button3Click(TForm1& form) {
+  QWidget& page = Control(form, kSupportPage);
+  for (std::string_view box : kBoxes) Typed<QCheckBox>(page, box).setChecked(false);
+  for (std::string_view edit : kEdits) Typed<QLineEdit>(page, edit).clear();
+  Typed<QPlainTextEdit>(page, kComment).clear();
+  // Last, because clearing counts as input and has just enabled them.
+  ReportInputsReset(form.State());
+  form.ShowState();
+}
+
+void WireSupportReport(TForm1& form) {
+  QWidget& page = Control(form, kSupportPage);
+  auto enable = [&form] {
+    ReportInputChanged(form.State());
+    form.ShowState();
+  };
+  for (std::string_view box : kBoxes) {
+    QObject::connect(&Typed<QCheckBox>(page, box), &QCheckBox::toggled, &page, enable);
+  }
+  for (std::string_view edit : kEdits) {
+    QObject::connect(&Typed<QLineEdit>(page, edit), &QLineEdit::textChanged, &page, enable);
+  }
+  QObject::connect(&Typed<QPlainTextEdit>(page, kComment), &QPlainTextEdit::textChanged, &page,
+                   enable);
+
+  QObject::connect(&Typed<QPushButton>(page, "Button1"), &QPushButton::clicked, &page,
+                   [&page] { RunUserAction(page.window(), [&page] { Button1Click(page); }); });
+  QObject::connect(&Typed<QPushButton>(page, "Button3"), &QPushButton::clicked, &page,
+                   [&form] { RunUserAction(&form, [&form] { Button3Click(form); }); });
+
+  // A click, or Space or Enter once Tab has brought the focus to it.
+  QObject::connect(&Typed<TImage>(page, "Label187"), &TImage::clicked, &page,
+                   ShowPrivacyStatement);
+}

@@ -1,0 +1,27 @@
+// The Support page's report: kind words and body, the enabling of Submit and Reset, the sending,
+// and the link to the privacy statement.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+class TForm1;
+
+// "Bugreport ", "Betatester ", "Comment " for the ticked boxes, in that order.
+std::string ReportKindWords(bool bug_report, bool beta_tester, bool comment);
+
+// Address, a blank, name, a colon and two blanks, the kind words, then each
+// comment line followed by CR LF. Texts are UTF-8.
+std::string ReportBody(const std::string& address, const std::string& name,
+                       const std::string& kind_words,
+                       const std::vector<std::string>& comment_lines);
+
+// Connects the report's boxes, edits and buttons and the privacy statement
+// link on the main window's Support page.
+void WireSupportReport(TForm1& form);
+
+// The handlers, by the names of their buttons: send the report as the page
+// shows it now; clear the page and disable both buttons.
+void Button1Click(QWidget& page);
+void Button3Click(TForm1& form);

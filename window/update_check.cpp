@@ -1,0 +1,175 @@
+// The update check behind the Check button, the download it offers, and the close of the main
+// window.
+#include "window/update_check.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/http_client.h"
+#include "platform/maker_addresses.h"
+#include "window/controls.h"
+#include "window/form1.h"
+#include "window/form3.h"
+#include "window/user_dialogs.h"
+#include "window/version_line.h"
+
+namespace {
+
+constexpr char kVersionFile[] = "ver.txt";
+constexpr char kPicArchive[] = "pic.zip";
+// A build number takes a few bytes; a version file beyond this is hostile and
+// its fetch counts as failed.
+constexpr qint64 kVersionFileLimit = 64 * 1024;
+
+QString Address(std::string_view host, const char* path) {
+  return QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size())) +
+         QLatin1String(path);
+}
+
+HttpClient& HttpCli1(TForm1& form) {
+  auto* client = form.findChild<HttpClient*>(QStringLiteral("HttpCli1"));
+  if (!client) throw std::logic_error("The window has no HTTP client");
+  return *client;
+}
+
+// Creates the file, or empties an existing one, for a body to arrive in.
+void CreateReceiveFile(QFile& file) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    throw std::runtime_error("Cannot create file " +
+                             QDir::toNativeSeparators(file.fileName()).toStdString());
+  }
+}
+
+// The file is the client's receive stream while this lives, so the client
+// never keeps a pointer to a closed file.
+class ReceiveStream {
+ public:
+  ReceiveStream(HttpClient& http, QFile& file, qint64 limit) : http_(http) {
+    http_.RcvdStream = &file;
+    http_.ReceiveLimit = limit;
+  }
+  ~ReceiveStream() {
+    http_.RcvdStream = nullptr;
+    http_.ReceiveLimit = 0;
+  }
+  ReceiveStream(const ReceiveStream&) = delete;
+  ReceiveStream& operator=(const ReceiveStream&) = delete;
+
+ private:
+  HttpClient& http_;
+};
+
+// The notice window and the hourglass for as long as a download runs.
+class DownloadNotice {
+ public:
+  DownloadNotice() : form3_(FindForm3()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (form3_) form3_->show();
+  }
+  ~DownloadNotice() {
+    if (form3_) form3_->hide();
+    QApplication::restoreOverrideCursor();
+  }
+  DownloadNotice(const DownloadNotice&) = delete;
+  DownloadNotice& operator=(const DownloadNotice&) = delete;
+
+ private:
+  TForm3* form3_;
+};
+
+// Only the client's own error counts as a failed transfer.
+bool Fetched(HttpClient& http) {
+  try {
+    http.Get();
+    return true;
+  } catch (const HttpError&) {
+    return false;
+  }
+}
+
+// The version file's contents; the local copy exists only during the check.
+std::string TakeVersionFile() {
+  QFile file(QString::fromLatin1(kVersionFile));
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error(std::string("Cannot open file ") + kVersionFile);
+  }
+  const QByteArray contents = file.read(kVersionFileLimit);
+  file.close();
+  file.remove();
+  return contents.toStdString();
+}
+
+// Deletes the picture archive as the main window's close goes by.
+class CloseWatcher : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Close) FormClose();
+    return false;
+  }
+};
+
+}  // namespace
+
+void WireUpdateCheck(TForm1& form) {
+  (new HttpClient(&form))->setObjectName(QStringLiteral("HttpCli1"));
+  auto* check = qobject_cast<QAbstractButton*>(&Control(form, "Button2"));
+  QObject::connect(check, &QAbstractButton::clicked, &form,
+                   [&form] { RunUserAction(&form, [&form] { Button2Click(form); }); });
+  form.installEventFilter(new CloseWatcher(&form));
+}
+
+void Button2Click(TForm1& form) {
+  HttpClient& http = HttpCli1(form);
+  // The window lets Check be clicked during a transfer; that click must leave
+  // the running transfer's address and receive file alone.
+  if (http.Busy()) return;
+  UserDialogs& dialogs = CurrentDialogs();
+
+  http.URL = Address(kVersionHost, "/ver.txt");
+  {
+    QFile version_file(QString::fromLatin1(kVersionFile));
+    CreateReceiveFile(version_file);
+    const ReceiveStream stream(http, version_file, kVersionFileLimit);
+    if (!Fetched(http)) dialogs.Information(&form, QStringLiteral("Checking for version failed."));
+  }
+  const int newest = VersionFileBuild(TakeVersionFile());
+  if (newest <= form.BuildNumber) {
+    dialogs.Information(&form, QStringLiteral("Your version are up to date."));
+    return;
+  }
+  if (!dialogs.Confirm(&form, QStringLiteral("There is a new version avaible, download it?"))) {
+    return;
+  }
+
+  http.URL = Address(kDownloadHost, "/halvane2.zip");
+  const std::optional<QString> chosen = dialogs.SaveFileName(
+      &form, {QStringLiteral("Where to save the file"), QStringLiteral("halvane2.zip"), true});
+  if (!chosen) return;
+  const QFileInfo target(*chosen);
+  // The chosen folder becomes the current one, where later pictures go too.
+  QDir::setCurrent(target.absolutePath());
+  QFile archive(target.absoluteFilePath());
+  CreateReceiveFile(archive);
+  const ReceiveStream stream(http, archive, 0);
+  bool downloaded = false;
+  {
+    const DownloadNotice notice;
+    downloaded = Fetched(http);
+  }
+  if (!downloaded) dialogs.Information(&form, QStringLiteral("The download failed."));
+  dialogs.Information(&form, QStringLiteral("Finish downloading."));
+}
+
+void FormClose() {
+  QFile::remove(QString::fromLatin1(kPicArchive));
+}
