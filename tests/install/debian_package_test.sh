@@ -53,6 +53,10 @@ for row in "${depends_on[@]}"; do
     names "$p" Depends | grep -qx -- "$name" || fail "$p: Depends lacks $name: $(field "$p" Depends)"
   done
 done
+# A machine without a display installs the report with nothing a desktop brings: only the C
+# and C++ runtime, which every Debian system has.
+extra=$(names halvane-report Depends | grep -vx -e libc6 -e libstdc++6 -e libgcc-s1 | paste -sd ' ' || true)
+[ -z "$extra" ] || fail "halvane-report depends on more than the C and C++ runtime: $extra"
 # The window brings the report of its own version along, unless Recommends are turned off.
 [ "$(field halvane Recommends)" = "halvane-report (= $version)" ] ||
   fail "halvane: Recommends: $(field halvane Recommends)"
