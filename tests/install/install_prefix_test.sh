@@ -12,8 +12,9 @@ prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log" >&2; exit 1; }
 cd "$prefix"
 
-# Exactly these files: a missing one breaks the menu, a stray one litters the system.
-if ! diff <(sort "$here/installed_files.txt") <(find . -type f -printf '%P\n' | sort) >"$work/files.diff"; then
+# Exactly the files of both packages.
+if ! diff <(awk '!/^#/ {print $2}' "$here/installed_files.txt" | sort) \
+          <(find . -type f -printf '%P\n' | sort) >"$work/files.diff"; then
   fail "installed files differ from the list (< expected, > installed):"
   cat "$work/files.diff" >&2
 fi
