@@ -347,14 +347,14 @@ int Launch(int argc, char** argv) {
   for (int run = 1; run <= runs; ++run) {
     BareFigures bare{};
     BareFigures bare_network{};
-    // Every other run starts the bare programs first, so that neither side
-    // always meets the libraries the other just brought into the page cache.
-    const auto start_bare = [&] {
-      return StartBare(HALVANE_BARE_WINDOW_BINARY, bare) &&
-             StartBare(HALVANE_BARE_NETWORK_WINDOW_BINARY, bare_network);
-    };
-    const bool started = run % 2 ? StartOnce(argv, figures) && start_bare()
-                                 : start_bare() && StartOnce(argv, figures);
+    // Every other run takes the three in the reverse order, so that none
+    // always follows the same one (into a page cache, a server, a scheduler
+    // that one left behind).
+    const bool started =
+        run % 2 ? StartOnce(argv, figures) && StartBare(HALVANE_BARE_WINDOW_BINARY, bare) &&
+                      StartBare(HALVANE_BARE_NETWORK_WINDOW_BINARY, bare_network)
+                : StartBare(HALVANE_BARE_NETWORK_WINDOW_BINARY, bare_network) &&
+                      StartBare(HALVANE_BARE_WINDOW_BINARY, bare) && StartOnce(argv, figures);
     if (!started) return 1;
     overheads.push_back(figures.Overhead());
     totals.push_back(figures.filled);
