@@ -83,7 +83,10 @@ int main(int /*argc*/, char** argv) {
     std::fprintf(stderr, "bare window not painted within %d ms\n", kGiveUpMs);
     return 3;
   }
-  const auto since = [spawned](int64_t moment) { return static_cast<double>(moment - spawned) / 1e6; };
-  std::printf("%.2f %.2f %.2f\n", since(main_entered), since(window.painted), since(window.flushed));
+  const auto since = [spawned](int64_t moment) {
+    return static_cast<double>(moment - spawned) / 1e6;
+  };
+  std::printf("%.2f %.2f %.2f\n", since(main_entered), since(window.painted),
+              since(window.flushed));
   return 0;
 }

@@ -133,8 +133,9 @@ bool AgainstLscpu(int runs) {
     lscpu_series.rss.push_back(lscpu_run.max_rss_mb);
   }
 
-  std::printf("\nagainst lscpu, %d pairs started in turn (report: recorded dump, --clock-mhz 3400)\n",
-              runs);
+  std::printf(
+      "\nagainst lscpu, %d pairs started in turn (report: recorded dump, --clock-mhz 3400)\n",
+      runs);
   std::printf("%-15s %12s %12s %14s\n", "program", "wall med ms", "wall max ms", "peak RSS MB");
   for (const auto& [name, series] :
        {std::pair{report.name, &report_series}, std::pair{lscpu.name, &lscpu_series}}) {

@@ -207,9 +207,8 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   const double interval = clock.MeasuringIntervalMs();
   // One line for the launcher: milliseconds since spawn, then family and vendor.
   std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %s\n",
-              since(timeline.main_entered), since(timeline.shown),
-              since(timeline.show_fill_start), since(timeline.show_fill_end),
-              since(timeline.activation_start),
+              since(timeline.main_entered), since(timeline.shown), since(timeline.show_fill_start),
+              since(timeline.show_fill_end), since(timeline.activation_start),
               since(timeline.activation_end), since(timeline.paint_after_activation),
               since(timeline.filled), interval, timeline.proc_exec_to_main_ms,
               timeline.proc_exec_to_main_ms < 0
@@ -288,9 +287,9 @@ bool StartOnce(char** argv, RunFigures& figures) {
   if (!SpawnAndRead("/proc/self/exe", argv[0], output)) return false;
   std::istringstream line(output);
   if (!(line >> figures.main_entered >> figures.shown >> figures.show_fill_start >>
-        figures.show_fill_end >> figures.activation_start >>
-        figures.activation_end >> figures.paint >> figures.filled >> figures.interval >>
-        figures.proc_exec_to_main >> figures.proc_total >> figures.family)) {
+        figures.show_fill_end >> figures.activation_start >> figures.activation_end >>
+        figures.paint >> figures.filled >> figures.interval >> figures.proc_exec_to_main >>
+        figures.proc_total >> figures.family)) {
     std::fprintf(stderr, "unreadable figures: %s\n", output.c_str());
     return false;
   }
@@ -381,9 +380,10 @@ int Launch(int argc, char** argv) {
   const bool ratio_held = ratio <= kBareRatioLimit;
   std::vector<double> network_costs;
   for (size_t i = 0; i < bares.size(); ++i) network_costs.push_back(networked[i] - bares[i]);
-  std::printf("bare first paint: median %.1f ms; linked with the network library %.1f ms, "
-              "%+.1f ms by the median of the runs' differences\n",
-              Median(bares), Median(networked), Median(network_costs));
+  std::printf(
+      "bare first paint: median %.1f ms; linked with the network library %.1f ms, "
+      "%+.1f ms by the median of the runs' differences\n",
+      Median(bares), Median(networked), Median(network_costs));
   std::printf("filled window over the interval / bare first paint: %.2f (limit %.2f): %s\n", ratio,
               kBareRatioLimit, ratio_held ? "ok" : "MISSED");
   return overhead_held && ratio_held ? 0 : 1;
