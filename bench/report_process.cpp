@@ -1,4 +1,5 @@
-// Whole runs of halvane-report as a user starts it: wall time and peak memory per process.
+// Whole runs of halvane-report as a user starts it: wall time and peak memory per process,
+// and the same against lscpu, the system's own processor report, started in turn with it.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -22,8 +24,15 @@ namespace {
 constexpr double kWallLimitMs = 150.0;
 constexpr double kRssLimitMb = 80.0;
 constexpr int kDefaultRuns = 20;
+// A report on the processor may cost what lscpu costs, twice over: against
+// the same machine's figures, taken in the same minute, not fixed numbers.
+constexpr double kLscpuWallRatio = 2.0;
+constexpr double kLscpuRssRatio = 2.0;
+constexpr char kLscpu[] = "lscpu";
 
 struct Scenario {
+  // The report binary when null.
+  const char* program = nullptr;
   const char* name;
   std::vector<std::string> arguments;
   // Refused input ends with 2; its one line on stderr is not part of the figure either.
@@ -45,7 +54,7 @@ double NowMs() {
 // terminal's speed is not part of the figure. False when the run failed.
 bool RunOnce(const Scenario& scenario, Run& run) {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(HALVANE_REPORT_BINARY));
+  argv.push_back(const_cast<char*>(scenario.program ? scenario.program : HALVANE_REPORT_BINARY));
   for (const std::string& argument : scenario.arguments) {
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
@@ -60,7 +69,7 @@ bool RunOnce(const Scenario& scenario, Run& run) {
 
   const double start = NowMs();
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(spawned));
@@ -90,6 +99,60 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
+struct Series {
+  std::vector<double> walls;
+  std::vector<double> rss;
+  double PeakRss() const { return *std::max_element(rss.begin(), rss.end()); }
+};
+
+// The report and lscpu started in turn, so that both meet the same load of
+// the machine; the report goes first in every other pair.
+bool AgainstLscpu(int runs) {
+  const Scenario report{nullptr,
+                        "halvane-report",
+                        {"--json", "--cpuid-dump",
+                         std::string(HALVANE_DATA_DIR) + "/intel/pentium-4-1.60-northwood.txt",
+                         "--clock-mhz", "3400"}};
+  const Scenario lscpu{kLscpu, "lscpu -J", {"-J"}};
+  Series report_series;
+  Series lscpu_series;
+  for (int i = 0; i < runs; ++i) {
+    Run first{};
+    Run second{};
+    const bool report_first = i % 2 == 0;
+    if (!RunOnce(report_first ? report : lscpu, first) ||
+        !RunOnce(report_first ? lscpu : report, second)) {
+      std::printf("%s\n", "against lscpu: FAILED TO RUN");
+      return false;
+    }
+    const Run& report_run = report_first ? first : second;
+    const Run& lscpu_run = report_first ? second : first;
+    report_series.walls.push_back(report_run.wall_ms);
+    report_series.rss.push_back(report_run.max_rss_mb);
+    lscpu_series.walls.push_back(lscpu_run.wall_ms);
+    lscpu_series.rss.push_back(lscpu_run.max_rss_mb);
+  }
+
+  std::printf(
+      "\nagainst lscpu, %d pairs started in turn (report: recorded dump, --clock-mhz 3400)\n",
+      runs);
+  std::printf("%-15s %12s %12s %14s\n", "program", "wall med ms", "wall max ms", "peak RSS MB");
+  for (const auto& [name, series] :
+       {std::pair{report.name, &report_series}, std::pair{lscpu.name, &lscpu_series}}) {
+    std::printf("%-15s %12.1f %12.1f %14.1f\n", name, Median(series->walls),
+                *std::max_element(series->walls.begin(), series->walls.end()), series->PeakRss());
+  }
+  const double wall_ratio = Median(report_series.walls) / Median(lscpu_series.walls);
+  const double rss_ratio = report_series.PeakRss() / lscpu_series.PeakRss();
+  const bool wall_held = wall_ratio <= kLscpuWallRatio;
+  const bool rss_held = rss_ratio <= kLscpuRssRatio;
+  std::printf("median wall, report / lscpu: %5.2f (limit %.1f)  %s\n", wall_ratio, kLscpuWallRatio,
+              wall_held ? "ok" : "MISSED");
+  std::printf("peak RSS,    report / lscpu: %5.2f (limit %.1f)  %s\n", rss_ratio, kLscpuRssRatio,
+              rss_held ? "ok" : "MISSED");
+  return wall_held && rss_held;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,13 +166,14 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<Scenario> scenarios{
-      {"this machine", {"--json", "--clock-mhz", "1700"}},
-      {"recorded dump",
+      {nullptr, "this machine", {"--json", "--clock-mhz", "1700"}},
+      {nullptr,
+       "recorded dump",
        {"--json", "--clock-mhz", "1700", "--cpuid-dump",
         std::string(HALVANE_DATA_DIR) + "/intel/pentium-4-1.60-northwood.txt"}},
       // Endless input: refused at the line or size cap, before the window is built.
-      {"/dev/zero dump", {"--cpuid-dump", "/dev/zero"}, 2},
-      {"/dev/urandom", {"--cpuid-dump", "/dev/urandom"}, 2},
+      {nullptr, "/dev/zero dump", {"--cpuid-dump", "/dev/zero"}, 2},
+      {nullptr, "/dev/urandom", {"--cpuid-dump", "/dev/urandom"}, 2},
   };
 
   std::printf("%s, %d runs each, no warm-up run (the first, coldest run counts)\n",
@@ -145,5 +209,6 @@ int main(int argc, char** argv) {
                 *std::min_element(walls.begin(), walls.end()), Median(walls), max_wall, max_rss_mb,
                 held ? "ok" : "MISSED");
   }
+  all_held = AgainstLscpu(runs) && all_held;
   return all_held ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Times the filled main window on a private X server (scripts/with-xvfb, no
-# window manager), then off screen.
+# Times the filled main window, and a bare widgets window's first paint in
+# turn with it, on a private X server (scripts/with-xvfb, no window manager),
+# then off screen. The bare programs are built with halvane_window_ready.
 # Usage: bench/run-window-ready.sh [BINARY] [RUNS]
 set -eu
 here=$(dirname "$0")

@@ -1,11 +1,14 @@
 // Time from process start to a filled main window with the real clock, less the clock's measuring
-// interval.
+// interval, against a bare widgets program's start to its first flushed paint.
 //
 // Run without arguments (or with a run count) it is the launcher: it starts
 // itself again for each run, noting the moment of the spawn, so the figure
 // covers exec, loading and static set-up as a user's start does. The started
 // copy does what the window program does, reports its timeline on stdout (a
-// pipe to the launcher) and quits after the window is filled.
+// pipe to the launcher) and quits after the window is filled. Each run also
+// starts the bare program (bare_window.cpp), alone and linked with the network
+// library, timed the same way, so all three share the machine's load of that
+// moment.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,6 +42,9 @@ namespace {
 
 // What the window may add to the clock's own measuring interval.
 constexpr double kOverheadLimitMs = 150.0;
+// The filled window, less the clock's interval, against the bare first paint:
+// what a window of this many controls may cost beyond the toolkit's own start.
+constexpr double kBareRatioLimit = 1.15;
 constexpr int kDefaultRuns = 5;
 // A window that is not filled by then never will be.
 constexpr int kGiveUpMs = 20'000;
@@ -89,6 +95,10 @@ struct Timeline {
   int64_t spawned = 0;
   int64_t main_entered = 0;
   int64_t shown = 0;
+  // The fill that an unfilled window runs as it is first shown; nothing when
+  // the window was filled by then.
+  int64_t show_fill_start = 0;
+  int64_t show_fill_end = 0;
   int64_t activation_start = 0;
   int64_t activation_end = 0;
   int64_t paint_after_activation = 0;
@@ -110,6 +120,13 @@ class WatchingApplication final : public QApplication {
   void Watch(TForm1& form) { form_ = &form; }
 
   bool notify(QObject* receiver, QEvent* event) override {
+    if (form_ && receiver == form_ && event->type() == QEvent::Show &&
+        timeline_.show_fill_start == 0) {
+      timeline_.show_fill_start = NowNs();
+      const bool handled = QApplication::notify(receiver, event);
+      timeline_.show_fill_end = NowNs();
+      return handled;
+    }
     if (form_ && receiver == form_ && event->type() == QEvent::WindowActivate &&
         timeline_.activation_start == 0) {
       timeline_.activation_start = NowNs();
@@ -189,8 +206,9 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   const auto since = [&](int64_t moment) { return Ms(moment - timeline.spawned); };
   const double interval = clock.MeasuringIntervalMs();
   // One line for the launcher: milliseconds since spawn, then family and vendor.
-  std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %s\n", since(timeline.main_entered),
-              since(timeline.shown), since(timeline.activation_start),
+  std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %s\n",
+              since(timeline.main_entered), since(timeline.shown), since(timeline.show_fill_start),
+              since(timeline.show_fill_end), since(timeline.activation_start),
               since(timeline.activation_end), since(timeline.paint_after_activation),
               since(timeline.filled), interval, timeline.proc_exec_to_main_ms,
               timeline.proc_exec_to_main_ms < 0
@@ -203,13 +221,20 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
 struct RunFigures {
   std::string vendor;
   int family = 0;
-  double main_entered, shown, activation_start, activation_end, paint, filled, interval,
-      proc_exec_to_main, proc_total;
+  double main_entered, shown, show_fill_start, show_fill_end, activation_start, activation_end,
+      paint, filled, interval, proc_exec_to_main, proc_total;
   double Overhead() const { return filled - interval; }
+  double ShowFill() const { return show_fill_end - show_fill_start; }
 };
 
-// Starts one watched copy and reads its line; false when it failed.
-bool StartOnce(char** argv, RunFigures& figures) {
+// The bare program's moments, in milliseconds since its spawn.
+struct BareFigures {
+  double main_entered, painted, flushed;
+};
+
+// Starts `path` with the moment of its spawn in the environment and returns
+// what it wrote on stdout; false when it could not start or did not end well.
+bool SpawnAndRead(const char* path, char* argv0, std::string& output) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) {
     std::perror("pipe");
@@ -221,22 +246,21 @@ bool StartOnce(char** argv, RunFigures& figures) {
   posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
 
-  const std::string self = "/proc/self/exe";
-  char* child_argv[] = {argv[0], nullptr};
+  char* child_argv[] = {argv0, nullptr};
   const int64_t spawned = NowNs();
   setenv(kSpawnedAtVariable, std::to_string(spawned).c_str(), 1);
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, self.c_str(), &actions, nullptr, child_argv, environ);
+  const int error = posix_spawn(&pid, path, &actions, nullptr, child_argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   unsetenv(kSpawnedAtVariable);
   close(pipe_ends[1]);
   if (error != 0) {
     close(pipe_ends[0]);
-    std::fprintf(stderr, "cannot start %s: %s\n", self.c_str(), std::strerror(error));
+    std::fprintf(stderr, "cannot start %s: %s\n", path, std::strerror(error));
     return false;
   }
 
-  std::string output;
+  output.clear();
   char buffer[512];
   ssize_t got;
   while ((got = read(pipe_ends[0], buffer, sizeof buffer)) != 0) {
@@ -251,17 +275,37 @@ bool StartOnce(char** argv, RunFigures& figures) {
   while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "watched window ended with status 0x%x\n", static_cast<unsigned>(status));
+    std::fprintf(stderr, "%s ended with status 0x%x\n", path, static_cast<unsigned>(status));
     return false;
   }
+  return true;
+}
+
+// Starts one watched copy and reads its line; false when it failed.
+bool StartOnce(char** argv, RunFigures& figures) {
+  std::string output;
+  if (!SpawnAndRead("/proc/self/exe", argv[0], output)) return false;
   std::istringstream line(output);
-  if (!(line >> figures.main_entered >> figures.shown >> figures.activation_start >>
-        figures.activation_end >> figures.paint >> figures.filled >> figures.interval >>
-        figures.proc_exec_to_main >> figures.proc_total >> figures.family)) {
+  if (!(line >> figures.main_entered >> figures.shown >> figures.show_fill_start >>
+        figures.show_fill_end >> figures.activation_start >> figures.activation_end >>
+        figures.paint >> figures.filled >> figures.interval >> figures.proc_exec_to_main >>
+        figures.proc_total >> figures.family)) {
     std::fprintf(stderr, "unreadable figures: %s\n", output.c_str());
     return false;
   }
   std::getline(line >> std::ws, figures.vendor);
+  return true;
+}
+
+bool StartBare(const char* path, BareFigures& figures) {
+  std::string output;
+  char name[] = "halvane_bare_window";
+  if (!SpawnAndRead(path, name, output)) return false;
+  std::istringstream line(output);
+  if (!(line >> figures.main_entered >> figures.painted >> figures.flushed)) {
+    std::fprintf(stderr, "unreadable figures from %s: %s\n", path, output.c_str());
+    return false;
+  }
   return true;
 }
 
@@ -285,29 +329,64 @@ int Launch(int argc, char** argv) {
   const char* display = std::getenv("DISPLAY");
   std::printf("platform %s, DISPLAY %s, %d runs; milliseconds since spawn\n",
               platform ? platform : "(default)", display ? display : "(none)", runs);
-  std::printf("%4s %7s %7s %8s %8s %8s %8s %9s %9s %10s\n", "run", "main", "shown", "act.start",
-              "act.end", "paint", "filled", "interval", "overhead", "/proc total");
+  std::printf("show fill: the fill run by the first Show; act.: the one run by the activation\n");
+  std::printf("bare: %s; +net: the same linked with the network library\n",
+              HALVANE_BARE_WINDOW_BINARY);
+  std::printf("%4s %7s %7s %9s %9s %8s %8s %8s %9s %9s %10s %7s %7s\n", "run", "main", "shown",
+              "show fill", "act.start", "act.end", "paint", "filled", "interval", "overhead",
+              "/proc total", "bare", "+net");
 
   std::vector<double> overheads;
   std::vector<double> totals;
+  std::vector<double> show_fills;
+  std::vector<double> activations;
+  std::vector<double> bares;
+  std::vector<double> networked;
   RunFigures figures;
   for (int run = 1; run <= runs; ++run) {
-    if (!StartOnce(argv, figures)) return 1;
+    BareFigures bare{};
+    BareFigures bare_network{};
+    // Every other run takes the three in the reverse order, so that none
+    // always follows the same one (into a page cache, a server, a scheduler
+    // that one left behind).
+    const bool started =
+        run % 2 ? StartOnce(argv, figures) && StartBare(HALVANE_BARE_WINDOW_BINARY, bare) &&
+                      StartBare(HALVANE_BARE_NETWORK_WINDOW_BINARY, bare_network)
+                : StartBare(HALVANE_BARE_NETWORK_WINDOW_BINARY, bare_network) &&
+                      StartBare(HALVANE_BARE_WINDOW_BINARY, bare) && StartOnce(argv, figures);
+    if (!started) return 1;
     overheads.push_back(figures.Overhead());
     totals.push_back(figures.filled);
-    std::printf("%4d %7.1f %7.1f %8.1f %8.1f %8.1f %8.1f %9.1f %9.1f %10.1f\n", run,
-                figures.main_entered, figures.shown, figures.activation_start,
-                figures.activation_end, figures.paint, figures.filled, figures.interval,
-                figures.Overhead(), figures.proc_total);
+    show_fills.push_back(figures.ShowFill());
+    activations.push_back(figures.activation_end - figures.activation_start);
+    bares.push_back(bare.flushed);
+    networked.push_back(bare_network.flushed);
+    std::printf("%4d %7.1f %7.1f %9.1f %9.1f %8.1f %8.1f %8.1f %9.1f %9.1f %10.1f %7.1f %7.1f\n",
+                run, figures.main_entered, figures.shown, figures.ShowFill(),
+                figures.activation_start, figures.activation_end, figures.paint, figures.filled,
+                figures.interval, figures.Overhead(), figures.proc_total, bare.flushed,
+                bare_network.flushed);
   }
   const double worst = *std::max_element(overheads.begin(), overheads.end());
+  const bool overhead_held = worst <= kOverheadLimitMs;
   std::printf("\nprocessor %s, family field %d\n", figures.vendor.c_str(), figures.family);
   std::printf("start to filled window: median %.1f ms, max %.1f ms\n", Median(totals),
               *std::max_element(totals.begin(), totals.end()));
+  std::printf("fills at start: on first show median %.1f ms, on activation median %.1f ms\n",
+              Median(show_fills), Median(activations));
   std::printf("over the measuring interval: median %.1f ms, max %.1f ms (limit %.0f ms): %s\n",
-              Median(overheads), worst, kOverheadLimitMs,
-              worst <= kOverheadLimitMs ? "ok" : "MISSED");
-  return worst <= kOverheadLimitMs ? 0 : 1;
+              Median(overheads), worst, kOverheadLimitMs, overhead_held ? "ok" : "MISSED");
+  const double ratio = Median(overheads) / Median(bares);
+  const bool ratio_held = ratio <= kBareRatioLimit;
+  std::vector<double> network_costs;
+  for (size_t i = 0; i < bares.size(); ++i) network_costs.push_back(networked[i] - bares[i]);
+  std::printf(
+      "bare first paint: median %.1f ms; linked with the network library %.1f ms, "
+      "%+.1f ms by the median of the runs' differences\n",
+      Median(bares), Median(networked), Median(network_costs));
+  std::printf("filled window over the interval / bare first paint: %.2f (limit %.2f): %s\n", ratio,
+              kBareRatioLimit, ratio_held ? "ok" : "MISSED");
+  return overhead_held && ratio_held ? 0 : 1;
 }
 
 }  // namespace

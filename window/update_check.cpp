@@ -33,12 +33,6 @@ QString Address(std::string_view host, const char* path) {
          QLatin1String(path);
 }
 
-HttpClient& HttpCli1(TForm1& form) {
-  auto* client = form.findChild<HttpClient*>(QStringLiteral("HttpCli1"));
-  if (!client) throw std::logic_error("The window has no HTTP client");
-  return *client;
-}
-
 // Creates the file, or empties an existing one, for a body to arrive in.
 void CreateReceiveFile(QFile& file) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -120,8 +114,15 @@ class CloseWatcher : public QObject {
 
 }  // namespace
 
+HttpClient& UpdateCheckClient(TForm1& form) {
+  const QString name = QStringLiteral("HttpCli1");
+  if (auto* client = form.findChild<HttpClient*>(name, Qt::FindDirectChildrenOnly)) return *client;
+  auto* client = new HttpClient(&form);
+  client->setObjectName(name);
+  return *client;
+}
+
 void WireUpdateCheck(TForm1& form) {
-  (new HttpClient(&form))->setObjectName(QStringLiteral("HttpCli1"));
   auto* check = qobject_cast<QAbstractButton*>(&Control(form, "Button2"));
   QObject::connect(check, &QAbstractButton::clicked, &form,
                    [&form] { RunUserAction(&form, [&form] { Button2Click(form); }); });
@@ -129,7 +130,7 @@ void WireUpdateCheck(TForm1& form) {
 }
 
 void Button2Click(TForm1& form) {
-  HttpClient& http = HttpCli1(form);
+  HttpClient& http = UpdateCheckClient(form);
   // The window lets Check be clicked during a transfer; that click must leave
   // the running transfer's address and receive file alone.
   if (http.Busy()) return;

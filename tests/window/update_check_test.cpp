@@ -62,7 +62,7 @@ class UpdateCheckTest : public WindowTest {
   }
   void TearDown() override { QDir::setCurrent(previous_dir_); }
 
-  HttpClient& http() { return *form().findChild<HttpClient*>("HttpCli1"); }
+  HttpClient& http() { return UpdateCheckClient(form()); }
   void Check() { qobject_cast<QAbstractButton*>(&Control(form(), "Button2"))->click(); }
   Shown& shown() { return record_.dialogs.shown; }
   QString Downloads() const { return dir_.filePath("downloads"); }
@@ -110,6 +110,30 @@ TEST_F(UpdateCheckTest, VersionFileDecidesWhatTheCheckSays) {
     EXPECT_EQ(server_.requests.back().path, "/ver.txt");
     EXPECT_FALSE(QFile::exists("ver.txt"));
   }
+}
+
+// The window starts without a network manager; the first click places the
+// client, and every later click uses that same one.
+TEST_F(UpdateCheckTest, FirstCheckPlacesTheWindowsOneClient) {
+  OpenOn(1600);
+  form().FormActivate();
+  EXPECT_TRUE(form().findChildren<HttpClient*>().isEmpty());
+  // A folder where the version file goes ends the first check before any request.
+  ASSERT_TRUE(QDir().mkdir("ver.txt"));
+  Check();
+  EXPECT_EQ(shown(), (Shown{"error: Cannot create file ver.txt"}));
+  const QList<HttpClient*> clients = form().findChildren<HttpClient*>();
+  ASSERT_EQ(clients.size(), 1);
+  EXPECT_EQ(clients.front()->objectName(), "HttpCli1");
+
+  ASSERT_TRUE(QDir().rmdir("ver.txt"));
+  clients.front()->BaseAddress = server_.Address();
+  server_.replies = {Serve("108")};
+  shown().clear();
+  Check();
+  EXPECT_EQ(shown(), (Shown{kUpToDate}));
+  EXPECT_EQ(server_.requests.size(), 1u);
+  EXPECT_EQ(form().findChildren<HttpClient*>(), clients);
 }
 
 TEST_F(UpdateCheckTest, UnreachableVersionHostIsAFailedCheck) {
