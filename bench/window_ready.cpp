@@ -107,11 +107,11 @@ struct Timeline {
   double proc_exec_to_main_ms = -1;
 };
 
-// Watches every event of the main window's widgets: the first activation is
-// timed around its delivery, and the first paint after it marks the moment the
-// window starts showing the results. The window counts as filled once that
-// paint pass has been flushed, i.e. when the next queued call runs, and the
-// window system has caught up with it.
+// Watches every event of the main window's widgets: the first show and the
+// first activation are timed around their delivery, and the first paint of the
+// filled window marks the moment it starts showing the results. The window
+// counts as filled once that paint pass has been flushed, i.e. when the next
+// queued call runs, and the window system has caught up with it.
 class WatchingApplication final : public QApplication {
  public:
   WatchingApplication(int& argc, char** argv, Timeline& timeline)
@@ -134,9 +134,10 @@ class WatchingApplication final : public QApplication {
       timeline_.activation_end = NowNs();
       return handled;
     }
-    if (form_ && timeline_.activation_end != 0 && timeline_.paint_after_activation == 0 &&
-        event->type() == QEvent::Paint && receiver->isWidgetType() &&
-        static_cast<QWidget*>(receiver)->window() == form_ && form_->BuildNumber == 108) {
+    // The first paint of the filled window, whichever event filled it.
+    if (form_ && timeline_.paint_after_activation == 0 && event->type() == QEvent::Paint &&
+        receiver->isWidgetType() && static_cast<QWidget*>(receiver)->window() == form_ &&
+        form_->BuildNumber == 108) {
       timeline_.paint_after_activation = NowNs();
       QMetaObject::invokeMethod(
           this,
@@ -185,9 +186,11 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   RecordingTimeSource clock;
   ScopedTimeSource clock_guard(clock);
 
+  std::future<FormState> first_fill = BeginFirstFill();
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
   TForm1 form1;
+  form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;
   TForm3 form3;
   app.Watch(form1);

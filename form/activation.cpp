@@ -18,6 +18,7 @@
 #include "knowledge/technology.h"
 #include "form/featureset_step.h"
 #include "form/flag_labels.h"
+#include "form/main_form.h"
 #include "form/system_lines.h"
 #include "platform/short_date.h"
 #include "program/program_version.h"
@@ -120,4 +121,10 @@ void RunActivationSequence(FormState& form) {
   ShowCoreDetails(form);
   ShowMemoryLines(form);
   ShowOperatingSystemLine(form);
+}
+
+FormState ActivatedMainFormState() {
+  FormState form = MainFormState();
+  RunActivationSequence(form);
+  return form;
 }

@@ -5,3 +5,6 @@
 
 // Every run repeats every step on the main window's state (MainFormState).
 void RunActivationSequence(FormState& form);
+
+// A fresh main window's state after one activation.
+FormState ActivatedMainFormState();

@@ -76,6 +76,25 @@ void FormState::AddRows(std::string_view parent, std::span<const LayoutRow> rows
   }
 }
 
+void FormState::Adopt(const FormState& other) {
+  if (other.controls_.size() != controls_.size()) {
+    throw std::logic_error("adopting a state of another layout");
+  }
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    ControlState& mine = controls_[i];
+    const ControlState& theirs = other.controls_[i];
+    if (mine.name != theirs.name) throw std::logic_error("adopting a state of another layout");
+    Change(mine, &ControlState::caption, theirs.caption);
+    Change(mine, &ControlState::lines, theirs.lines);
+    Change(mine, &ControlState::enabled, theirs.enabled);
+    Change(mine, &ControlState::visible, theirs.visible);
+    Change(mine, &ControlState::font_rgb, theirs.font_rgb);
+    Change(mine, &ControlState::supported, theirs.supported);
+    Change(mine, &ControlState::hint, theirs.hint);
+  }
+  BuildNumber = other.BuildNumber;
+}
+
 ControlState& FormState::At(std::string_view name) {
   return const_cast<ControlState&>(static_cast<const FormState&>(*this).At(name));
 }

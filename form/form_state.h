@@ -47,6 +47,10 @@ class FormState {
   const ControlState& At(std::string_view name) const;
   bool Has(std::string_view name) const { return index_.count(std::string(name)) != 0; }
 
+  // Takes what the controls of `other`, a state of the same layout, show, noting as changed
+  // only what differs; throws std::logic_error when the layouts differ.
+  void Adopt(const FormState& other);
+
   // In the order they were added: a control after the one it lies in.
   std::vector<ControlState>& Controls() { return controls_; }
   const std::vector<ControlState>& Controls() const { return controls_; }

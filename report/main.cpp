@@ -8,7 +8,6 @@
 #include <string>
 
 #include "form/activation.h"
-#include "form/main_form.h"
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"
 #include "platform/time_source.h"
@@ -54,8 +53,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    FormState form = MainFormState();
-    RunActivationSequence(form);
+    const FormState form = ActivatedMainFormState();
     std::vector<ControlFacts> controls = CollectControls(form);
     ReportFacts facts = CollectFacts(form, !dump);
     std::string report = options.json

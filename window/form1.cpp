@@ -3,11 +3,14 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QShortcut>
 #include <QTabWidget>
+#include <chrono>
+#include <clocale>
 
 #include "components/game_info.h"
 #include "components/screen_capture.h"
@@ -74,6 +77,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags), state_(MainForm
   }
 
   DecoratePages(*this);
+  // The system locale's data is read once; reading it now keeps that out of the first fill.
+  QLocale::system();
   ShowState();
   WireSupportReport(*this);
   WireUpdateCheck(*this);
@@ -95,13 +100,59 @@ void TForm1::ShowState() {
   ShowFormState(state_, widgets_);
 }
 
+void TForm1::ExpectFirstFill(std::future<FormState> fill) {
+  first_fill_ = std::move(fill);
+}
+
+void TForm1::FillOnShow() {
+  if (!first_fill_.valid()) {
+    FormActivate();
+    return;
+  }
+  // The clock is still being measured: the window's first painting (fonts, glyphs, the
+  // style's pieces) is prepared meanwhile, off screen, so that the filled window paints sooner.
+  if (first_fill_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    QImage rehearsal(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    rehearsal.setDevicePixelRatio(devicePixelRatio());
+    render(&rehearsal);
+  }
+  filled_ = true;
+  state_.Adopt(first_fill_.get());
+  BuildNumber = state_.BuildNumber;
+  ShowState();
+  ShowToday(*this);
+}
+
 // A compositor may map the window without ever giving it focus (Wayland
 // compositors need not activate a new window), so a window shown unfilled
-// fills itself then, before its first paint.
+// fills itself then, before its first paint. On a desktop that does activate
+// it, that first activation finds the window just filled and leaves it; every
+// activation after the window was left fills it again.
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate ||
-      (event->type() == QEvent::Show && !filled_)) {
-    FormActivate();
+  switch (event->type()) {
+    case QEvent::Show:
+      if (!filled_) {
+        FillOnShow();
+        start_activation_due_ = true;
+      }
+      break;
+    case QEvent::WindowActivate:
+      if (start_activation_due_) {
+        start_activation_due_ = false;
+      } else {
+        FormActivate();
+      }
+      break;
+    case QEvent::WindowDeactivate:
+      start_activation_due_ = false;
+      break;
+    default:
+      break;
   }
   return QWidget::event(event);
+}
+
+std::future<FormState> BeginFirstFill() {
+  std::setlocale(LC_ALL, "");
+  return std::async(std::launch::async, ActivatedMainFormState);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <future>
 #include <vector>
 
 #include "form/form_state.h"
@@ -19,6 +20,11 @@ class TForm1 : public QWidget {
   // runs it on every activation and when it is first shown unfilled.
   void FormActivate();
 
+  // A first fill begun on a thread of its own before the window was made (BeginFirstFill), so
+  // that the clock's measuring interval passes while the widgets are made: the window shows
+  // its result when first shown, instead of running the sequence then.
+  void ExpectFirstFill(std::future<FormState> fill);
+
   // What the window shows, as data; after changing it, ShowState shows the change.
   FormState& State() { return state_; }
   void ShowState();
@@ -32,9 +38,21 @@ class TForm1 : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  void FillOnShow();
+
   FormState state_;
   std::vector<QWidget*> widgets_;
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
   bool filled_ = false;
+  std::future<FormState> first_fill_;
+  // The window manager's activation of a window that has just filled itself on showing: the
+  // fill stood for it, so the program starts with one measurement, not two.
+  bool start_activation_due_ = false;
 };
+
+// Sets the C library's locale from the environment, as the toolkit will as it starts, and
+// begins the main window's first activation on a thread of its own, on the processor and clock
+// installed now. The toolkit's own setting of the same locale leaves the locale data the
+// thread reads where it was.
+std::future<FormState> BeginFirstFill();

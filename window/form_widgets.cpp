@@ -188,8 +188,9 @@ void ShowFormState(FormState& form, std::span<QWidget* const> widgets) {
   std::vector<ControlState>& controls = form.Controls();
   for (size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
     if (!controls[i].changed) continue;
-    ShowControlState(*widgets[i], controls[i]);
+    // Noted first: showing a change may signal a handler that shows the state again.
     controls[i].changed = false;
+    ShowControlState(*widgets[i], controls[i]);
   }
 }
 

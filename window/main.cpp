@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The first fill needs no toolkit: it measures the clock while the toolkit starts and the
+  // widgets are made.
+  std::future<FormState> first_fill = BeginFirstFill();
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
   QApplication app(toolkit_argc, argv);
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Windows"));
   // The first window is the main one: its closing ends the program.
   TForm1 form1;
+  form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;
   TForm3 form3;
   form1.show();

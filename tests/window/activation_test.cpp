@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <future>
 #include <map>
 
 #include "window/window_fixture.h"
@@ -260,8 +261,9 @@ TEST_F(ActivationTest, SecondActivationLeavesEveryControlAsTheFirst) {
 }
 
 // A compositor may map the window without activating it: the first show
-// fills an unfilled window, and every activation still runs the sequence.
-TEST_F(ActivationTest, AWindowFirstShownFillsItselfAndEveryActivationRunsAgain) {
+// fills an unfilled window. The activation that a desktop then gives the new
+// window finds it just filled and leaves it; every later one fills it again.
+TEST_F(ActivationTest, AWindowFirstShownFillsItselfOnceAndLaterActivationsAgain) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
   ASSERT_EQ(Text("Panel3"), "");
   form().setAttribute(Qt::WA_DontShowOnScreen);
@@ -271,12 +273,37 @@ TEST_F(ActivationTest, AWindowFirstShownFillsItselfAndEveryActivationRunsAgain) 
 
   SetCaption(form().State(), "Panel3", "stale");
   form().ShowState();
+  QEvent activate(QEvent::WindowActivate);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(&form(), &activate);
+  EXPECT_EQ(Text("Panel3"), "stale") << "the start's own activation measures again";
   form().hide();
   form().show();
   EXPECT_EQ(Text("Panel3"), "stale") << "a filled window is not filled again on showing";
-  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&form(), &deactivate);
   QCoreApplication::sendEvent(&form(), &activate);
   EXPECT_EQ(Text("Panel3"), "GenuineIntel");
+  SetCaption(form().State(), "Panel3", "stale");
+  form().ShowState();
+  QCoreApplication::sendEvent(&form(), &activate);
+  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
+}
+
+// The window program begins its first fill before it makes the window: the
+// window shows that fill's result when first shown, not a fill of its own.
+TEST_F(ActivationTest, AFirstFillBegunBeforeTheWindowIsWhatItShows) {
+  Open("intel/pentium-4-1.60-northwood.txt", 1700);
+  form().ExpectFirstFill(std::async(std::launch::async, [] {
+    FormState filled = ActivatedMainFormState();
+    SetCaption(filled, "Panel4", "from the first fill");
+    return filled;
+  }));
+  ASSERT_EQ(Text("Panel3"), "");
+  form().setAttribute(Qt::WA_DontShowOnScreen);
+  form().show();
+  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
+  EXPECT_EQ(Text("Panel4"), "from the first fill");
+  EXPECT_EQ(form().BuildNumber, 108);
 }
 
 }  // namespace
