@@ -12,7 +12,7 @@
 #include <chrono>
 #include <clocale>
 
-#include "components/game_info.h"
+#include "window/game_info.h"
 #include "components/screen_capture.h"
 #include "form/activation.h"
 #include "form/main_form.h"

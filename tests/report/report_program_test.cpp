@@ -17,7 +17,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "components/game_info.h"
+#include "window/game_info.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
 #include "support/console_run.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "components/game_info.h"
+#include "window/game_info.h"
 #include "support/clicks.h"
 #include "window/controls.h"
 #include "window/form1.h"

@@ -1,5 +1,5 @@
 // Collecting the system facts.
-#include "components/game_info.h"
+#include "window/game_info.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // TGameInfo: the facts it collects when created and the figures it reads afresh.
-#include "components/game_info.h"
+#include "window/game_info.h"
 
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
