@@ -128,4 +128,22 @@ TEST(SystemFacts, TheRunningSystemAnswers) {
   EXPECT_GT(UserAddressSpaceBytes(), uint64_t{1} << 31);
 }
 
+// A text control holds UTF-16: a character beyond it takes two units, so two '?'.
+TEST(FromSystemText, TurnsUtf8IntoLatin1AndMarksWhatLatin1Lacks) {
+  struct Case {
+    std::string utf8;
+    std::string latin1;
+  };
+  const Case cases[] = {
+      {"Caf\xC3\xA9 \xC2\xB5", "Caf\xE9 \xB5"},
+      {"\xE2\x82\xAC", "?"},          // the euro sign
+      {"\xF0\x9F\x98\x80!", "??!"},    // beyond the 16-bit plane
+      {"\xC0\xAF", "??"},              // an overlong slash: two stray bytes
+      {"\xED\xA0\x80", "???"},         // a surrogate is no character
+      {"\xC3", "?"},                    // cut short at the end
+      {"a\xFF" "b", "a?b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FromSystemText(c.utf8), c.latin1) << c.utf8;
+}
+
 }  // namespace

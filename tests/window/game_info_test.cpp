@@ -82,9 +82,4 @@ TEST_F(GameInfoTest, SystemFigures) {
   for (uint32_t outside : {0u, 6u}) EXPECT_EQ(info.GetSystemValue(outside), 0u);
 }
 
-TEST(FromSystemText, TurnsUtf8IntoLatin1) {
-  EXPECT_EQ(FromSystemText("Caf\xC3\xA9 \xC2\xB5"), "Caf\xE9 \xB5");
-  EXPECT_EQ(FromSystemText("\xE2\x82\xAC"), "?");  // the euro sign has no Latin-1 byte
-}
-
 }  // namespace
