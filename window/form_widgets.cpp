@@ -34,22 +34,32 @@ Qt::Alignment LabelAlignment(const ControlState& row) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// Captions are plain text: a brand string or a system name from outside must not be read as
+// markup (a tag would vanish, an image tag would be fetched).
+template <typename Label>
+Label* PlainLabel(Label* label) {
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
 QWidget* NewLabel(QWidget& parent, const ControlState& row) {
   if (Has(row, look::kLink)) {
-    auto* link = new TImage(&parent);
+    auto* link = PlainLabel(new TImage(&parent));
     link->setText(Text(row.caption));
     link->setAlignment(LabelAlignment(row));
     link->SetKeyboardUsable();
     return link;
   }
-  auto* label = new QLabel(Text(row.caption), &parent);
+  auto* label = PlainLabel(new QLabel(&parent));
+  label->setText(Text(row.caption));
   label->setAlignment(LabelAlignment(row));
   return label;
 }
 
 // A panel with a lowered bevel: a sunken frame around a centred caption.
 QWidget* NewPanel(QWidget& parent, const ControlState& row) {
-  auto* panel = new QLabel(Text(row.caption), &parent);
+  auto* panel = PlainLabel(new QLabel(&parent));
+  panel->setText(Text(row.caption));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
   panel->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QRect>
 #include <string>
 
@@ -51,6 +52,23 @@ TEST_F(FormWidgetsTest, AfterAnActivationEveryWidgetShowsItsState) {
       EXPECT_EQ(Colour(c.name), c.font_rgb.value_or(kWindowTextColor)) << c.name;
       EXPECT_EQ(ToLatin1(widget.toolTip()), c.hint) << c.name;
     }
+  }
+}
+
+// A dump's brand string is the processor's to choose: markup in it is shown as it stands.
+TEST_F(FormWidgetsTest, CaptionsFromOutsideAreShownAsPlainText) {
+  Open("intel/pentium-4-1.60-northwood.txt");
+  SetCaption(form().State(), "Panel16", "<b>Brand</b><img src=\"/etc/passwd\">");
+  form().ShowState();
+  auto* panel = qobject_cast<QLabel*>(&Control(form(), "Panel16"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->textFormat(), Qt::PlainText);
+  // As plain text the tags take room; read as markup they would take none.
+  EXPECT_GT(panel->sizeHint().width(), panel->fontMetrics().horizontalAdvance("<b>Brand</b>"));
+  for (const ControlState& c : form().State().Controls()) {
+    if (c.kind != ControlKind::Label && c.kind != ControlKind::Panel) continue;
+    auto* label = qobject_cast<QLabel*>(&Control(form(), c.name));
+    EXPECT_TRUE(label && label->textFormat() == Qt::PlainText) << c.name;
   }
 }
 
