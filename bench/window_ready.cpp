@@ -137,7 +137,7 @@ class WatchingApplication final : public QApplication {
     // The first paint of the filled window, whichever event filled it.
     if (form_ && timeline_.paint_after_activation == 0 && event->type() == QEvent::Paint &&
         receiver->isWidgetType() && static_cast<QWidget*>(receiver)->window() == form_ &&
-        form_->BuildNumber == 108) {
+        form_->BuildNumber() == 108) {
       timeline_.paint_after_activation = NowNs();
       QMetaObject::invokeMethod(
           this,

@@ -75,10 +75,6 @@ void ApplyCaption(QWidget& control, const QString& text) {
   }
 }
 
-void SetCaption(QWidget& form, std::string_view name, const std::string& latin1) {
-  ApplyCaption(Control(form, name), ToQString(latin1));
-}
-
 std::string Caption(QWidget& form, std::string_view name) {
   QWidget& control = Control(form, name);
   if (auto* label = qobject_cast<QLabel*>(&control)) return ToLatin1(label->text());
@@ -95,19 +91,6 @@ void ApplyMemoText(QWidget& control, const QString& text) {
   auto* memo = qobject_cast<QPlainTextEdit*>(&control);
   if (!memo) throw std::logic_error(control.objectName().toStdString() + " is not a memo");
   memo->setPlainText(text);
-}
-
-void SetMemoText(QWidget& form, std::string_view name, const std::string& latin1) {
-  ApplyMemoText(Control(form, name), ToQString(latin1));
-}
-
-void SetMemoLines(QWidget& form, std::string_view name, const std::vector<std::string>& lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += '\n';
-    text += lines[i].substr(0, lines[i].find('\0'));
-  }
-  SetMemoText(form, name, text);
 }
 
 std::vector<std::string> MemoLines(QWidget& form, std::string_view name) {
@@ -132,10 +115,6 @@ void ApplyFontColor(QWidget& control, QColor color) {
   control.setPalette(palette);
 }
 
-void SetFontColor(QWidget& form, std::string_view name, QColor color) {
-  ApplyFontColor(Control(form, name), color);
-}
-
 QColor FontColor(QWidget& form, std::string_view name) {
   QWidget& control = Control(form, name);
   if (QVariant given = control.property(kFontColorProperty); given.isValid()) {
@@ -148,13 +127,3 @@ QColor FontColor(QWidget& form, std::string_view name) {
   return control.palette().color(QPalette::Active, role);
 }
 
-void SetControlEnabled(QWidget& form, std::string_view name, bool enabled) {
-  Control(form, name).setEnabled(enabled);
-}
-
-void SetControlVisible(QWidget& form, std::string_view name, bool visible) {
-  QWidget& control = Control(form, name);
-  // setVisible(true) on a child of a hidden window would only mark it; the
-  // hidden flag is what "the control's own visibility" means.
-  control.setHidden(!visible);
-}

@@ -31,13 +31,7 @@ void ApplyMemoText(QWidget& control, const QString& text);
 // back the colour that was set.
 void ApplyFontColor(QWidget& control, QColor color);
 
-// The same by name on `form`, and reading them back.
-void SetCaption(QWidget& form, std::string_view name, const std::string& latin1);
+// Reading them back by name on `form`; the window writes them through its state.
 std::string Caption(QWidget& form, std::string_view name);
-void SetMemoText(QWidget& form, std::string_view name, const std::string& latin1);
-void SetMemoLines(QWidget& form, std::string_view name, const std::vector<std::string>& lines);
 std::vector<std::string> MemoLines(QWidget& form, std::string_view name);
-void SetFontColor(QWidget& form, std::string_view name, QColor color);
 QColor FontColor(QWidget& form, std::string_view name);
-void SetControlEnabled(QWidget& form, std::string_view name, bool enabled);
-void SetControlVisible(QWidget& form, std::string_view name, bool visible);

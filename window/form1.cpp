@@ -91,7 +91,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags), state_(MainForm
 void TForm1::FormActivate() {
   filled_ = true;
   RunActivationSequence(state_);
-  BuildNumber = state_.BuildNumber;
+  ShowFill();
+}
+
+void TForm1::ShowFill() {
   ShowState();
   ShowToday(*this);
 }
@@ -118,9 +121,7 @@ void TForm1::FillOnShow() {
   }
   filled_ = true;
   state_.Adopt(first_fill_.get());
-  BuildNumber = state_.BuildNumber;
-  ShowState();
-  ShowToday(*this);
+  ShowFill();
 }
 
 // A compositor may map the window without ever giving it focus (Wayland

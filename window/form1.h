@@ -32,13 +32,16 @@ class TForm1 : public QWidget {
   TGameInfo& GameInfo1() { return *game_info_; }
   TScreenCapture& ScreenCapture1() { return *screen_capture_; }
 
-  int BuildNumber = 0;
+  // The build the last fill showed; 0 before the first.
+  int BuildNumber() const { return state_.BuildNumber; }
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   void FillOnShow();
+  // What a fill leaves in the state, on the widgets, with the date in the toolkit's locale.
+  void ShowFill();
 
   FormState state_;
   std::vector<QWidget*> widgets_;

@@ -41,7 +41,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, kWindowFlags) {
   // Only the main window's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   BuildControls(*this, kNoticeRows);
-  SetFontColor(*this, "Label1", QColor::fromRgb(kBlue));
+  ApplyFontColor(Control(*this, "Label1"), QColor::fromRgb(kBlue));
 }
 
 TForm3* FindForm3() {

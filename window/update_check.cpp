@@ -144,7 +144,7 @@ void Button2Click(TForm1& form) {
     if (!Fetched(http)) dialogs.Information(&form, QStringLiteral("Checking for version failed."));
   }
   const int newest = VersionFileBuild(TakeVersionFile());
-  if (newest <= form.BuildNumber) {
+  if (newest <= form.BuildNumber()) {
     dialogs.Information(&form, QStringLiteral("Your version are up to date."));
     return;
   }

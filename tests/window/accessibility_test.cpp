@@ -81,12 +81,16 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole) {
 }
 
 TEST_F(Accessibility, ValuesFollowTheirTextAndEmptyCacheValuesReadEmpty) {
-  SetCaption(form(), "Panel5", "Raptor Lake");
+  const auto show = [this](const char* control, const char* caption) {
+    SetCaption(form().State(), control, caption);
+    form().ShowState();
+  };
+  show("Panel5", "Raptor Lake");
   EXPECT_EQ(Of("Panel5")->text(QAccessible::Name), "Codename: Raptor Lake");
-  SetCaption(form(), "Panel28", "2048");
+  show("Panel28", "2048");
   EXPECT_EQ(Of("Panel28")->text(QAccessible::Name), "L2 cache size: 2048 Kb");
   for (const char* value : {"Label57", "Label68", "Label163"}) {
-    SetCaption(form(), value, "");
+    show(value, "");
     EXPECT_EQ(Of(value)->text(QAccessible::Name), "") << value;
   }
 }

@@ -58,7 +58,7 @@ class ActivationTest : public WindowTest {
 TEST_F(ActivationTest, Pentium4aAt1700MHz) {
   Activate("intel/pentium-4-1.60-northwood.txt", 1700);
 
-  EXPECT_EQ(form().BuildNumber, 108);
+  EXPECT_EQ(form().BuildNumber(), 108);
   EXPECT_EQ(Text("Panel33"), "2");
   EXPECT_EQ(qobject_cast<QLabel*>(&Control(form(), "Label185"))->text(),
             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -303,7 +303,7 @@ TEST_F(ActivationTest, AFirstFillBegunBeforeTheWindowIsWhatItShows) {
   form().show();
   EXPECT_EQ(Text("Panel3"), "GenuineIntel");
   EXPECT_EQ(Text("Panel4"), "from the first fill");
-  EXPECT_EQ(form().BuildNumber, 108);
+  EXPECT_EQ(form().BuildNumber(), 108);
 }
 
 }  // namespace
