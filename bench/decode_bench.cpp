@@ -43,7 +43,7 @@ void DecodeProcessor() {
   benchmark::DoNotOptimize(technology);
   benchmark::DoNotOptimize(stepping);
   benchmark::DoNotOptimize(brand);
-  benchmark::DoNotOptimize(CpuidState);
+  benchmark::DoNotOptimize(Record);
 }
 
 void BM_DecodeRecordedProcessor(benchmark::State& state, const char* dump) {

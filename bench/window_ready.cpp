@@ -217,7 +217,7 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
               timeline.proc_exec_to_main_ms < 0
                   ? -1.0
                   : timeline.proc_exec_to_main_ms + Ms(timeline.filled - timeline.main_entered),
-              CpuidState.Family, ReadVendorString().c_str());
+              Record.Family, ReadVendorString().c_str());
   return 0;
 }
 

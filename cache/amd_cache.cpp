@@ -49,7 +49,7 @@ uint32_t Extract(const CpuidRegisters& regs, const BitField& f) {
 }
 
 void StoreDecimal(const CpuidRegisters& regs, std::span<const BitField> fields) {
-  for (const BitField& f : fields) CpuidState.*f.field = std::to_string(Extract(regs, f));
+  for (const BitField& f : fields) Record.*f.field = std::to_string(Extract(regs, f));
 }
 
 // clang-format off
@@ -261,11 +261,11 @@ uint32_t AmdWaysOfCode(uint32_t code) {
 void DecodeAmdAssociativityOfToday(const std::vector<CacheGeometry>& deterministic) {
   const CpuidRegisters l1 = ExecuteCpuid(0x80000005);
   for (const L1AssocText& t : kL1AssocTexts) {
-    CpuidState.*t.code.field = L1WaysTextOfToday(Extract(l1, t.code));
+    Record.*t.code.field = L1WaysTextOfToday(Extract(l1, t.code));
   }
   const CpuidRegisters l2 = ExecuteCpuid(0x80000006);
   for (const TodayWaysText& t : kWaysTextsOfToday) {
-    CpuidState.*t.code.field = WaysCodeText(Extract(l2, t.code), t.level, deterministic);
+    Record.*t.code.field = WaysCodeText(Extract(l2, t.code), t.level, deterministic);
   }
 }
 
@@ -294,7 +294,7 @@ void DecodeAmdL1() {
   StoreDecimal(regs, kLeaf80000005Fields);
   for (const L1AssocText& t : kL1AssocTexts) {
     if (const L1AssocRow* row = FindCode(kL1Assoc, Extract(regs, t.code))) {
-      if (const auto& text = row->*t.column) CpuidState.*t.code.field = *text;
+      if (const auto& text = row->*t.column) Record.*t.code.field = *text;
     }
   }
 }
@@ -304,7 +304,7 @@ void DecodeAmdL2() {
   StoreDecimal(regs, kLeaf80000006Fields);
   for (const BitField& t : kL2AssocTexts) {
     if (const L2AssocRow* row = FindCode(kL2Assoc, Extract(regs, t))) {
-      CpuidState.*t.field = row->text;
+      Record.*t.field = row->text;
     }
   }
 }

@@ -1,4 +1,4 @@
-// AMD leaves 80000005h (L1 caches and TLBs) and 80000006h (L2), into CpuidState.
+// AMD leaves 80000005h (L1 caches and TLBs) and 80000006h (L2), into Record.
 #pragma once
 
 #include <cstdint>

@@ -109,7 +109,7 @@ void DecodeIntelDescriptors() {
     rows[slot] = FindIntelDescriptor(bytes[slot]);
   }
 
-  auto& texts = CpuidState.DescriptorTexts;
+  auto& texts = Record.DescriptorTexts;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (rows[slot] != nullptr && !rows[slot]->text.empty()) texts[slot] = rows[slot]->text;
   }
@@ -119,15 +119,15 @@ void DecodeIntelDescriptors() {
   }
 
   // Unlike the other sizes, the L3 size is reset every run and the first slot wins.
-  CpuidState.L3SizeKB = 0;
+  Record.L3SizeKB = 0;
   for (const IntelDescriptorRow* row : rows) {
     if (row != nullptr && row->l3_kb != 0) {
-      CpuidState.L3SizeKB = row->l3_kb;
+      Record.L3SizeKB = row->l3_kb;
       break;
     }
   }
 
-  KeepLastSize(rows, &IntelDescriptorRow::l2, CpuidState.L2SizeText);
-  KeepLastSize(rows, &IntelDescriptorRow::l1_code, CpuidState.L1CodeSizeText);
-  KeepLastSize(rows, &IntelDescriptorRow::l1_data, CpuidState.L1DataSizeText);
+  KeepLastSize(rows, &IntelDescriptorRow::l2, Record.L2SizeText);
+  KeepLastSize(rows, &IntelDescriptorRow::l1_code, Record.L1CodeSizeText);
+  KeepLastSize(rows, &IntelDescriptorRow::l1_data, Record.L1DataSizeText);
 }

@@ -1,4 +1,4 @@
-// Leaf-2 cache and TLB descriptors: texts and the L1/L2/L3 sizes, into CpuidState.
+// Leaf-2 cache and TLB descriptors: texts and the L1/L2/L3 sizes, into Record.
 #pragma once
 
 #include <string_view>

@@ -34,38 +34,38 @@ std::string RatedSpeedFromBrand(const std::string& brand) {
 }
 
 std::string OverclockCaption(const RatedSpeedRow& row) {
-  if (CpuidState.ClockMHz > row.threshold_mhz) {
-    CpuidState.OverclockPercent = CpuidState.ClockMHz / row.rated_mhz * 100 - 100;
-    CpuidState.OverclockText = CutToWidth(FloatText(CpuidState.OverclockPercent), kOverclockWidth);
-    return "Yes " + CpuidState.OverclockText + "%";
+  if (Record.ClockMHz > row.threshold_mhz) {
+    Record.OverclockPercent = Record.ClockMHz / row.rated_mhz * 100 - 100;
+    Record.OverclockText = CutToWidth(FloatText(Record.OverclockPercent), kOverclockWidth);
+    return "Yes " + Record.OverclockText + "%";
   }
   return "no";
 }
 
 void ApplyRatedSpeed(const RatedSpeedRow& row, ClockDetails& details) {
   details.rated_speed = &row;
-  CpuidState.SysClockMHz = CpuidState.ClockMHz / row.multiplier;
-  CpuidState.SysClockText = FloatText(CpuidState.SysClockMHz);
-  CpuidState.BusClockMHz = CpuidState.SysClockMHz * kBusTransfersPerClock;
-  CpuidState.BusClockText = FloatText(CpuidState.BusClockMHz);
-  CpuidState.SysClockText = CutToWidth(CpuidState.SysClockText, kSysClockWidth);
-  CpuidState.BusClockText = CutToWidth(CpuidState.BusClockText, kBusClockWidth);
+  Record.SysClockMHz = Record.ClockMHz / row.multiplier;
+  Record.SysClockText = FloatText(Record.SysClockMHz);
+  Record.BusClockMHz = Record.SysClockMHz * kBusTransfersPerClock;
+  Record.BusClockText = FloatText(Record.BusClockMHz);
+  Record.SysClockText = CutToWidth(Record.SysClockText, kSysClockWidth);
+  Record.BusClockText = CutToWidth(Record.BusClockText, kBusClockWidth);
   details.overclock_caption = OverclockCaption(row);
 }
 
 std::string OverclockAgainstBase(double base_mhz) {
-  if (CpuidState.ClockMHz <= base_mhz * (1 + kBaseSpeedTolerance)) return "no";
-  CpuidState.OverclockPercent = CpuidState.ClockMHz / base_mhz * 100 - 100;
-  CpuidState.OverclockText = CutToWidth(FloatText(CpuidState.OverclockPercent), kOverclockWidth);
-  return "Yes " + CpuidState.OverclockText + "%";
+  if (Record.ClockMHz <= base_mhz * (1 + kBaseSpeedTolerance)) return "no";
+  Record.OverclockPercent = Record.ClockMHz / base_mhz * 100 - 100;
+  Record.OverclockText = CutToWidth(FloatText(Record.OverclockPercent), kOverclockWidth);
+  return "Yes " + Record.OverclockText + "%";
 }
 
 void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, ClockDetails& details) {
   details.base_speed_text = FixedText(leaf.base_mhz, 2) + " MHz";
   details.overclock_caption = OverclockAgainstBase(leaf.base_mhz);
   if (leaf.bus_mhz == 0) return;
-  CpuidState.BusClockMHz = leaf.bus_mhz;
-  CpuidState.BusClockText = CutToWidth(FloatText(CpuidState.BusClockMHz), kBusClockWidth);
+  Record.BusClockMHz = leaf.bus_mhz;
+  Record.BusClockText = CutToWidth(FloatText(Record.BusClockMHz), kBusClockWidth);
   const double multiplier = std::round(100.0 * leaf.base_mhz / leaf.bus_mhz) / 100;
   details.multiplier_text = "x " + FloatText(multiplier);
 }
@@ -87,11 +87,11 @@ ClockDetails ComputeClockDetails() {
   ClockDetails details;
   const bool of_today = IsProcessorOfToday();
   if (!of_today && VendorIs(kVendorIntel)) {
-    details.micro_op_unit = CpuidState.Family == 15;
+    details.micro_op_unit = Record.Family == 15;
     if (GetProcessorName() == "Pentium 4a") {
       details.is_pentium_4a = true;
-      CpuidState.RatedSpeedText = RatedSpeedFromBrand(ReadBrandString());
-      if (const RatedSpeedRow* row = FindRatedSpeed(CpuidState.RatedSpeedText)) {
+      Record.RatedSpeedText = RatedSpeedFromBrand(ReadBrandString());
+      if (const RatedSpeedRow* row = FindRatedSpeed(Record.RatedSpeedText)) {
         ApplyRatedSpeed(*row, details);
       }
     }
@@ -99,7 +99,7 @@ ClockDetails ComputeClockDetails() {
   if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf()) {
     ApplyFrequencyLeaf(*leaf, details);
   }
-  CpuidState.HalfClockText = CutToWidth(FloatText(CpuidState.ClockMHz / 2), kHalfClockWidth);
+  Record.HalfClockText = CutToWidth(FloatText(Record.ClockMHz / 2), kHalfClockWidth);
   // Today's L2 and L3 sit on the die and run with the cores.
   details.l2_speed = of_today ? L2Speed::FullClock : L2SpeedOf(GetCodename());
   return details;

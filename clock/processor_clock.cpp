@@ -12,18 +12,18 @@ constexpr size_t kClockTextWidth = 7;
 }  // namespace
 
 void MeasureProcessorClock() {
-  CpuidState.ClockMHz = MeasureClockByPerfCounter(1000);
+  Record.ClockMHz = MeasureClockByPerfCounter(1000);
   if (VendorIs(kVendorAmd)) {
-    if (CpuidState.Family == 5) {
+    if (Record.Family == 5) {
       // The text comes from a second, tick-counter measurement while ClockMHz
       // keeps the first: the L2 speed is halved from ClockMHz, not from this.
-      CpuidState.ClockText = FixedText(MeasureClockByTicks(), 1);
+      Record.ClockText = FixedText(MeasureClockByTicks(), 1);
     } else {
-      CpuidState.ClockMHz = MeasureClockByPerfCounter(100);
-      CpuidState.ClockText = FloatText(CpuidState.ClockMHz);
+      Record.ClockMHz = MeasureClockByPerfCounter(100);
+      Record.ClockText = FloatText(Record.ClockMHz);
     }
   } else {
-    CpuidState.ClockText = FloatText(CpuidState.ClockMHz);
+    Record.ClockText = FloatText(Record.ClockMHz);
   }
-  CpuidState.ClockText = CutToWidth(CpuidState.ClockText, kClockTextWidth);
+  Record.ClockText = CutToWidth(Record.ClockText, kClockTextWidth);
 }

@@ -25,11 +25,11 @@ bool IsCpuidSupported() {
 }
 
 void ReadMaxStandardLeaf() {
-  CpuidState.MaxStandardLeaf = static_cast<int32_t>(ExecuteCpuid(0).eax);
+  Record.MaxStandardLeaf = static_cast<int32_t>(ExecuteCpuid(0).eax);
 }
 
 void ReadLeaf(uint32_t& eax, uint32_t& ebx, uint32_t& ecx, uint32_t& edx) {
-  CpuidRegisters r = ExecuteCpuid(static_cast<uint32_t>(CpuidState.RequestedLeaf));
+  CpuidRegisters r = ExecuteCpuid(static_cast<uint32_t>(Record.RequestedLeaf));
   eax = r.eax;
   ebx = r.ebx;
   ecx = r.ecx;
@@ -37,33 +37,33 @@ void ReadLeaf(uint32_t& eax, uint32_t& ebx, uint32_t& ecx, uint32_t& edx) {
 }
 
 void ReadSignature() {
-  CpuidState.RequestedLeaf = 1;
+  Record.RequestedLeaf = 1;
   uint32_t eax, ebx, ecx, edx;
   ReadLeaf(eax, ebx, ecx, edx);
-  CpuidState.ProcessorType = Bits(eax, 12, 0xF);
-  CpuidState.Family = Bits(eax, 8, 0xF);
-  CpuidState.Model = Bits(eax, 4, 0xF);
-  CpuidState.Stepping = Bits(eax, 0, 0xF);
-  CpuidState.BrandIndex = Bits(ebx, 0, 0xF);
-  CpuidState.ExtendedFamily = Bits(eax, 20, 0xF);
+  Record.ProcessorType = Bits(eax, 12, 0xF);
+  Record.Family = Bits(eax, 8, 0xF);
+  Record.Model = Bits(eax, 4, 0xF);
+  Record.Stepping = Bits(eax, 0, 0xF);
+  Record.BrandIndex = Bits(ebx, 0, 0xF);
+  Record.ExtendedFamily = Bits(eax, 20, 0xF);
 }
 
 void ReadFeatureFlags() {
-  CpuidState.RequestedLeaf = 1;
+  Record.RequestedLeaf = 1;
   uint32_t eax, ebx, ecx, edx;
   ReadLeaf(eax, ebx, ecx, edx);
   for (const FeatureFlagRow& flag : kFeatureFlags) {
     uint32_t reg = flag.reg == FlagRegister::Ecx ? ecx : edx;
-    CpuidState.*flag.field = Bits(reg, flag.bit, 1);
+    Record.*flag.field = Bits(reg, flag.bit, 1);
   }
 }
 
 void ReadExtendedFeatures() {
   TCPUID signature;
-  CpuidState.ExtFamily = signature.Family;
-  CpuidState.ExtModel = signature.Model;
-  CpuidState.ExtStepping = signature.Stepping;
-  CpuidState.ExtFlags = signature.Flags;
+  Record.ExtFamily = signature.Family;
+  Record.ExtModel = signature.Model;
+  Record.ExtStepping = signature.Stepping;
+  Record.ExtFlags = signature.Flags;
 }
 
 std::string ReadVendorString() {
@@ -92,8 +92,8 @@ std::string ReadBrandString() {
 std::string GetInstructionSet() {
   ReadFeatureFlags();
   ReadExtendedFeatures();
-  if (CpuidState.FlagIA64 == 1) return "IA-64";
-  if (CpuidState.ExtFlags[2] == 1) return "X86-64-(AA64)";
+  if (Record.FlagIA64 == 1) return "IA-64";
+  if (Record.ExtFlags[2] == 1) return "X86-64-(AA64)";
   return "X86-(IA32)";
 }
 

@@ -1,4 +1,4 @@
-// The processor query: CPUID readers that fill the query group of CpuidState.
+// The processor query: CPUID readers that fill the query group of Record.
 #pragma once
 
 #include <cstdint>

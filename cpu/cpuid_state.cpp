@@ -1,8 +1,8 @@
 // The one processor record.
 #include "cpu/cpuid_state.h"
 
-TCpuidState CpuidState;
+TCpuidState Record;
 
 void ResetCpuidState() {
-  CpuidState = TCpuidState{};
+  Record = TCpuidState{};
 }

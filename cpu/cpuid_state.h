@@ -138,7 +138,7 @@ struct TCpuidState {
   std::string HalfClockText;
 };
 
-extern TCpuidState CpuidState;
+extern TCpuidState Record;
 
 // Returns the record to its start state (tests and replays only).
 void ResetCpuidState();

@@ -77,7 +77,7 @@ void ShowSummaryFlags(FormState& form) {
 
 void ShowCoreDetails(FormState& form) {
   for (const CoreDetailMemo& row : kCoreDetailMemos) {
-    SetMemoText(form, row.memo, CpuidState.*row.text);
+    SetMemoText(form, row.memo, Record.*row.text);
   }
 }
 
@@ -90,7 +90,7 @@ void ShowCoreDetails(FormState& form) {
 void RunActivationSequence(FormState& form) {
   form.BuildNumber = kBuildNumber;
   ReadMaxStandardLeaf();
-  SetCaption(form, "Panel33", Decimal(CpuidState.MaxStandardLeaf));
+  SetCaption(form, "Panel33", Decimal(Record.MaxStandardLeaf));
   ShowToday(form);
   ShowHints(form);
   ReadSignature();
@@ -99,18 +99,18 @@ void RunActivationSequence(FormState& form) {
   SetCaption(form, "Panel4", GetProcessorName());
   SetCaption(form, "Panel5", GetCodename());
   FillPackageInfo();
-  SetCaption(form, "Panel6", CpuidState.Platform);
-  SetCaption(form, "Panel7", CpuidState.FormFactor);
+  SetCaption(form, "Panel6", Record.Platform);
+  SetCaption(form, "Panel7", Record.FormFactor);
   SetCaption(form, "Panel8", GetTechnology());
-  SetCaption(form, "Panel9", Decimal(CpuidState.ProcessorType));
-  SetCaption(form, "Panel10", Decimal(CpuidState.Family));
-  SetCaption(form, "Panel11", Decimal(CpuidState.Model));
+  SetCaption(form, "Panel9", Decimal(Record.ProcessorType));
+  SetCaption(form, "Panel10", Decimal(Record.Family));
+  SetCaption(form, "Panel11", Decimal(Record.Model));
   SetCaption(form, "Panel12", GetSteppingName());
   ShowProcessorClock(form);
   ReadExtendedFeatures();
-  SetCaption(form, "Panel13", Decimal(CpuidState.ExtFamily));
-  SetCaption(form, "Panel14", Decimal(CpuidState.ExtModel));
-  SetCaption(form, "Panel15", Decimal(CpuidState.ExtStepping));
+  SetCaption(form, "Panel13", Decimal(Record.ExtFamily));
+  SetCaption(form, "Panel14", Decimal(Record.ExtModel));
+  SetCaption(form, "Panel15", Decimal(Record.ExtStepping));
   SetCaption(form, "Panel16", ReadBrandString());
   ReadFeatureFlags();
   ShowSummaryFlags(form);

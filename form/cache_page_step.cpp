@@ -71,14 +71,14 @@ constexpr std::string_view kFullyAssociative = "255";
 std::string AmdValueText(const AmdValueRow& row) {
   switch (row.wording) {
     case Wording::L1Tlb: {
-      const std::string& assoc = CpuidState.*row.first;
+      const std::string& assoc = Record.*row.first;
       std::string way = assoc == kFullyAssociative ? std::string("Full") : assoc;
-      return way + "-Way Associativity, " + CpuidState.*row.second + " Entries";
+      return way + "-Way Associativity, " + Record.*row.second + " Entries";
     }
     case Wording::L2Tlb:
-      return CpuidState.*row.first + " Associativity, " + CpuidState.*row.second + " Entries";
+      return Record.*row.first + " Associativity, " + Record.*row.second + " Entries";
     case Wording::Suffix:
-      return CpuidState.*row.first + std::string(row.text);
+      return Record.*row.first + std::string(row.text);
     case Wording::Fixed:
       return std::string(row.text);
   }
@@ -92,12 +92,12 @@ void HideCacheTable(FormState& form) {
 // Always seven lines: an empty slot gives an empty line.
 void ShowDescriptorList(FormState& form) {
   SetMemoLines(form, "Memo1",
-               std::vector<std::string>(CpuidState.DescriptorTexts.begin(),
-                                        CpuidState.DescriptorTexts.end()));
+               std::vector<std::string>(Record.DescriptorTexts.begin(),
+                                        Record.DescriptorTexts.end()));
 }
 
 void ShowIntelBrandRow(FormState& form) {
-  SetCaption(form, "Panel25", std::to_string(CpuidState.BrandIndex));
+  SetCaption(form, "Panel25", std::to_string(Record.BrandIndex));
   SetControlEnabled(form, "Label9", true);
   SetControlEnabled(form, "Label14", false);
   for (std::string_view panel : {"Panel13", "Panel14", "Panel15"}) SetCaption(form, panel, "");
@@ -106,16 +106,16 @@ void ShowIntelBrandRow(FormState& form) {
 void ShowAmdTable(FormState& form) {
   SetControlVisible(form, "Memo1", false);
   DecodeAmdL1();
-  SetCaption(form, "Panel26", CpuidState.AmdL1CodeSize);
-  SetCaption(form, "Panel27", CpuidState.AmdL1DataSize);
+  SetCaption(form, "Panel26", Record.AmdL1CodeSize);
+  SetCaption(form, "Panel27", Record.AmdL1DataSize);
   DecodeAmdL2();
   for (const AmdValueRow& row : kAmdValueLabels) SetCaption(form, row.label, AmdValueText(row));
-  SetCaption(form, "Panel28", CpuidState.AmdL2Size);
+  SetCaption(form, "Panel28", Record.AmdL2Size);
 }
 
 void ShowL3Row(FormState& form) {
-  if (CpuidState.L3SizeKB != 0) {
-    SetCaption(form, "Panel29", std::to_string(CpuidState.L3SizeKB));
+  if (Record.L3SizeKB != 0) {
+    SetCaption(form, "Panel29", std::to_string(Record.L3SizeKB));
     SetControlEnabled(form, "Label30", true);
     SetControlEnabled(form, "Label156", true);
     return;
@@ -126,9 +126,9 @@ void ShowL3Row(FormState& form) {
 }
 
 void ShowSummarySizes(FormState& form) {
-  SetCaption(form, "Panel26", CpuidState.L1CodeSizeText);
-  SetCaption(form, "Panel27", CpuidState.L1DataSizeText);
-  SetCaption(form, "Panel28", CpuidState.L2SizeText);
+  SetCaption(form, "Panel26", Record.L1CodeSizeText);
+  SetCaption(form, "Panel27", Record.L1DataSizeText);
+  SetCaption(form, "Panel28", Record.L2SizeText);
 }
 
 // ---- Today's processors: the deterministic cache leaves and the newer encodings. ----
@@ -148,12 +148,12 @@ void ShowDeterministicCaches(FormState& form, const std::vector<CacheGeometry>& 
   for (std::string_view tlb : ReadLeaf2TlbTexts()) lines.emplace_back(tlb);
   SetMemoLines(form, "Memo1", lines);
 
-  CpuidState.L1CodeSizeText = SizeKbOf(caches, 1, CacheKind::Code);
-  CpuidState.L1DataSizeText = SizeKbOf(caches, 1, CacheKind::Data);
-  CpuidState.L2SizeText = SizeKbOf(caches, 2, CacheKind::Unified);
+  Record.L1CodeSizeText = SizeKbOf(caches, 1, CacheKind::Code);
+  Record.L1DataSizeText = SizeKbOf(caches, 1, CacheKind::Data);
+  Record.L2SizeText = SizeKbOf(caches, 2, CacheKind::Unified);
   const CacheGeometry* l3 = FindCache(caches, 3, CacheKind::Unified);
   // Sizes stop short of 4 GiB, so their KB always fit.
-  CpuidState.L3SizeKB =
+  Record.L3SizeKB =
       l3 != nullptr && l3->size_bytes ? static_cast<int32_t>(*l3->size_bytes / 1024) : 0;
   ShowSummarySizes(form);
 }
@@ -171,7 +171,7 @@ void ShowExtendedTable(FormState& form) {
              tlbs.data_assoc_text + " Associativity, " + tlbs.data_entries + " Entries");
   SetCaption(form, "Label149",
              tlbs.code_assoc_text + " Associativity, " + tlbs.code_entries + " Entries");
-  CpuidState.L3SizeKB = DecodeAmdL3SizeKB(caches);
+  Record.L3SizeKB = DecodeAmdL3SizeKB(caches);
 }
 
 bool ReportsL2InExtendedLeaf() {

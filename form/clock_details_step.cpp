@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, 12> kSpeedBoxLines{
 void ShowRatedSpeed(FormState& form, const ClockDetails& details) {
   const RatedSpeedRow& row = *details.rated_speed;
   SetCaption(form, "Panel24", std::string(row.rated_speed_text));
-  SetCaption(form, "Panel20", CpuidState.SysClockText);
-  SetCaption(form, "Panel21", CpuidState.BusClockText);
+  SetCaption(form, "Panel20", Record.SysClockText);
+  SetCaption(form, "Panel21", Record.BusClockText);
   SetCaption(form, "Panel22", std::string(row.multiplier_text));
   SetCaption(form, "Panel23", details.overclock_caption);
 }
@@ -38,7 +38,7 @@ void ShowFrequencyLeaf(FormState& form, const ClockDetails& details) {
   SetCaption(form, "Panel23", details.overclock_caption);
   if (details.multiplier_text.empty()) return;
   for (std::string_view line : kBusClockLines) SetControlEnabled(form, line, true);
-  SetCaption(form, "Panel21", CpuidState.BusClockText);
+  SetCaption(form, "Panel21", Record.BusClockText);
   SetCaption(form, "Panel22", details.multiplier_text);
 }
 
@@ -49,10 +49,10 @@ void ShowL2Speed(FormState& form, L2Speed speed) {
       SetCaption(form, "Panel31", "N/A");
       return;
     case L2Speed::HalfClock:
-      SetCaption(form, "Panel31", CpuidState.HalfClockText);
+      SetCaption(form, "Panel31", Record.HalfClockText);
       return;
     case L2Speed::FullClock:
-      SetCaption(form, "Panel31", CpuidState.ClockText);
+      SetCaption(form, "Panel31", Record.ClockText);
       return;
   }
 }
@@ -60,7 +60,7 @@ void ShowL2Speed(FormState& form, L2Speed speed) {
 }  // namespace
 
 void ShowClockDetails(FormState& form) {
-  SetCaption(form, "Panel30", CpuidState.ClockText);
+  SetCaption(form, "Panel30", Record.ClockText);
   const ClockDetails details = ComputeClockDetails();
   // "KµOP": the L1 code cache of family 15 holds thousands of micro-ops.
   if (details.micro_op_unit) SetCaption(form, "Label27", "K\xB5OP");

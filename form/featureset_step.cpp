@@ -130,12 +130,12 @@ constexpr std::array<VendorCaption, 3> kVendorCaptions{{
 void ShowExtendedRow(FormState& form, int entry) {
   const ExtendedRow& row = kExtendedColumn[entry];
   if (row.caption != kVendorRowOnly) {
-    ApplyFeaturesetFlagRule(form, row.label, CpuidState.ExtFlags[entry]);
+    ApplyFeaturesetFlagRule(form, row.label, Record.ExtFlags[entry]);
     SetCaption(form, row.label, std::string(row.caption));
   }
   for (const VendorCaption& special : kVendorCaptions) {
     if (special.entry != entry || !VendorIs(special.vendor)) continue;
-    if (special.apply_rule) ApplyFeaturesetFlagRule(form, row.label, CpuidState.ExtFlags[entry]);
+    if (special.apply_rule) ApplyFeaturesetFlagRule(form, row.label, Record.ExtFlags[entry]);
     SetCaption(form, row.label, std::string(special.caption));
   }
 }

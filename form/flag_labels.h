@@ -12,7 +12,7 @@ struct FlagRef {
   int32_t TCpuidState::*field = nullptr;
   int ext_entry = 0;
 
-  int32_t Value() const { return field ? CpuidState.*field : CpuidState.ExtFlags[ext_entry]; }
+  int32_t Value() const { return field ? Record.*field : Record.ExtFlags[ext_entry]; }
 };
 
 constexpr FlagRef Leaf1(int32_t TCpuidState::*field) {

@@ -7,5 +7,5 @@
 
 void ShowProcessorClock(FormState& form) {
   MeasureProcessorClock();
-  SetCaption(form, "Panel18", CpuidState.ClockText + " MHz");
+  SetCaption(form, "Panel18", Record.ClockText + " MHz");
 }

@@ -57,7 +57,7 @@ void RunDecoders(DumpCpuidSource& dump) {
   if (DecodeAmdL3SizeKB(amd) < 0) __builtin_trap();
   (void)ReadLeaf2TlbTexts();
   (void)ReadFrequencyLeaf();
-  CpuidState.ClockMHz = 3000;
+  Record.ClockMHz = 3000;
   (void)ComputeClockDetails();
   ResetCpuidState();
 }

@@ -118,7 +118,7 @@ std::string GetCodename() {
   RebuildLookupKeys();
   if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->codename;
   for (const CodenameList& list : kCodenameLists) {
-    if (list.key_family != kAnyFamily && list.key_family != CpuidState.KeyFamily) continue;
+    if (list.key_family != kAnyFamily && list.key_family != Record.KeyFamily) continue;
     if (!VendorIs(list.vendor)) continue;
     return std::string(FirstPassing(list.rows, list.fallback));
   }

@@ -74,13 +74,13 @@ constexpr CoreRow kCoreRows[] = {
 // clang-format on
 
 void Write(const CoreTexts& texts) {
-  CpuidState.GenericDetail.assign(texts.generic_detail);
-  CpuidState.SpecificDetails.assign(texts.specific_details);
-  CpuidState.Registers.assign(texts.registers);
-  CpuidState.PipelineDepth.assign(texts.pipeline_depth);
-  CpuidState.InstructionDecode.assign(texts.instruction_decode);
-  CpuidState.ExecutionUnits.assign(texts.execution_units);
-  CpuidState.ExecutionSpeed.assign(texts.execution_speed);
+  Record.GenericDetail.assign(texts.generic_detail);
+  Record.SpecificDetails.assign(texts.specific_details);
+  Record.Registers.assign(texts.registers);
+  Record.PipelineDepth.assign(texts.pipeline_depth);
+  Record.InstructionDecode.assign(texts.instruction_decode);
+  Record.ExecutionUnits.assign(texts.execution_units);
+  Record.ExecutionSpeed.assign(texts.execution_speed);
 }
 
 // Today's rows keep the seven texts in the page's order.
@@ -99,6 +99,6 @@ void FillCoreDetails() {
     return;
   }
   for (const CoreRow& row : kCoreRows) {
-    if (VendorIs(row.vendor) && CpuidState.Family == row.family) Write(*row.texts);
+    if (VendorIs(row.vendor) && Record.Family == row.family) Write(*row.texts);
   }
 }

@@ -6,17 +6,17 @@
 bool Passes(const KeyTest& test) {
   switch (test.field) {
     case KeyField::kSignatureKey:
-      return CpuidState.SignatureKey == test.text;
+      return Record.SignatureKey == test.text;
     case KeyField::kFamilyModelKey:
-      return CpuidState.FamilyModelKey == test.text;
+      return Record.FamilyModelKey == test.text;
     case KeyField::kKeyFamily:
-      return CpuidState.KeyFamily == test.number;
+      return Record.KeyFamily == test.number;
     case KeyField::kKeyModel:
-      return CpuidState.KeyModel == test.number;
+      return Record.KeyModel == test.number;
     case KeyField::kFamily:
-      return CpuidState.Family == test.number;
+      return Record.Family == test.number;
     case KeyField::kModel:
-      return CpuidState.Model == test.number;
+      return Record.Model == test.number;
   }
   return false;
 }

@@ -6,11 +6,11 @@
 #include "cpu/cpuid_state.h"
 
 void RebuildLookupKeys() {
-  CpuidState.KeyFamily = CpuidState.Family;
-  CpuidState.KeyModel = CpuidState.Model;
-  CpuidState.KeyStepping = CpuidState.Stepping;
+  Record.KeyFamily = Record.Family;
+  Record.KeyModel = Record.Model;
+  Record.KeyStepping = Record.Stepping;
   // The keys carry no separator, so "6111" stands for both 6/1/11 and 6/11/1.
-  CpuidState.FamilyModelKey =
-      std::to_string(CpuidState.KeyFamily) + std::to_string(CpuidState.KeyModel);
-  CpuidState.SignatureKey = CpuidState.FamilyModelKey + std::to_string(CpuidState.KeyStepping);
+  Record.FamilyModelKey =
+      std::to_string(Record.KeyFamily) + std::to_string(Record.KeyModel);
+  Record.SignatureKey = Record.FamilyModelKey + std::to_string(Record.KeyStepping);
 }

@@ -69,11 +69,11 @@ void SetIfGiven(std::string& field, const std::optional<std::string_view>& text)
 // Every applying row is applied in order, so a later row overrides an earlier one.
 void ApplyAll(std::span<const PackageRow> rows) {
   for (const PackageRow& row : rows) {
-    if (Accepts(row.family, CpuidState.Family) && Accepts(row.model, CpuidState.Model) &&
-        Accepts(row.brand_index, CpuidState.BrandIndex) &&
-        Accepts(row.signature_key, CpuidState.SignatureKey)) {
-      SetIfGiven(CpuidState.Platform, row.platform);
-      SetIfGiven(CpuidState.FormFactor, row.form_factor);
+    if (Accepts(row.family, Record.Family) && Accepts(row.model, Record.Model) &&
+        Accepts(row.brand_index, Record.BrandIndex) &&
+        Accepts(row.signature_key, Record.SignatureKey)) {
+      SetIfGiven(Record.Platform, row.platform);
+      SetIfGiven(Record.FormFactor, row.form_factor);
     }
   }
 }
@@ -84,8 +84,8 @@ void ApplyAll(std::span<const PackageRow> rows) {
 void FillPackageInfo() {
   RebuildLookupKeys();
   if (std::optional<TodayProcessor> today = FindTodayProcessor()) {
-    CpuidState.Platform = today->platform;
-    CpuidState.FormFactor = today->form_factor;
+    Record.Platform = today->platform;
+    Record.FormFactor = today->form_factor;
     return;
   }
   if (VendorIs(kVendorIntel)) ApplyAll(kIntelPackages);

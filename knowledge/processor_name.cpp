@@ -191,11 +191,11 @@ std::string GetProcessorName() {
     rows = rows.subspan(length);
 
     const NameRow& head = block.front();
-    if (!Fits(head.family, CpuidState.Family) ||
-        !Fits(head.extended_family, CpuidState.ExtendedFamily) || !VendorIs(head.vendor)) {
+    if (!Fits(head.family, Record.Family) ||
+        !Fits(head.extended_family, Record.ExtendedFamily) || !VendorIs(head.vendor)) {
       continue;
     }
-    if (const NameRow* row = PickRow(block, CpuidState.Model, CpuidState.BrandIndex)) {
+    if (const NameRow* row = PickRow(block, Record.Model, Record.BrandIndex)) {
       name = row->name;
     }
   }

@@ -82,15 +82,15 @@ static_assert(KeysDistinct(kIntelSteppings));
 // First match wins; an unlisted signature shows its plain stepping number.
 std::string FirstMatch(std::span<const SteppingRow> rows) {
   for (const SteppingRow& row : rows) {
-    if (row.signature_key == CpuidState.SignatureKey) return std::string(row.text);
+    if (row.signature_key == Record.SignatureKey) return std::string(row.text);
   }
-  return std::to_string(CpuidState.KeyStepping);
+  return std::to_string(Record.KeyStepping);
 }
 
 // The number in decimal as an unlisted stepping shows it, so that naming a stepping never
 // changes how its number reads.
 std::string TodaysStepping(const TodayProcessor& today) {
-  std::string number = std::to_string(CpuidState.KeyStepping);
+  std::string number = std::to_string(Record.KeyStepping);
   if (today.stepping_name.empty()) return number;
   return number + " (" + today.stepping_name + ")";
 }

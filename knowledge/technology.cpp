@@ -111,8 +111,8 @@ constexpr TechnologyBlock kTechnologyBlocks[] = {
 // Reads FamilyModelKey and KeyFamily as the codename lookup left them; only the signature key
 // is rebuilt here.
 std::string GetTechnology() {
-  CpuidState.SignatureKey = std::to_string(CpuidState.Family) + std::to_string(CpuidState.Model) +
-                            std::to_string(CpuidState.Stepping);
+  Record.SignatureKey = std::to_string(Record.Family) + std::to_string(Record.Model) +
+                            std::to_string(Record.Stepping);
   if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->technology;
   for (const TechnologyBlock& block : kTechnologyBlocks) {
     if (VendorIs(block.vendor)) return std::string(FirstPassing(block.rows, block.fallback));

@@ -35,12 +35,12 @@ std::string Shown(const FormState& form, std::string_view control) {
 }
 
 void ClockFacts(ReportFacts& facts) {
-  facts.measured_mhz = CpuidState.ClockMHz;
+  facts.measured_mhz = Record.ClockMHz;
   // The rated-speed table's row, when the clock step found one, gives what the window shows.
-  if (const RatedSpeedRow* row = FindRatedSpeed(CpuidState.RatedSpeedText);
-      row != nullptr && CpuidState.SysClockMHz != 0) {
+  if (const RatedSpeedRow* row = FindRatedSpeed(Record.RatedSpeedText);
+      row != nullptr && Record.SysClockMHz != 0) {
     facts.rated_mhz = row->rated_mhz;
-    facts.bus_mhz = CpuidState.SysClockMHz;
+    facts.bus_mhz = Record.SysClockMHz;
     facts.multiplier = row->multiplier;
     return;
   }

@@ -34,7 +34,7 @@ const std::array<Field, 8> kL2Fields{
 
 template <size_t N>
 void ExpectFields(const std::array<Field, N>& fields, const std::array<const char*, N>& expected) {
-  for (size_t i = 0; i < N; ++i) EXPECT_EQ(CpuidState.*fields[i], expected[i]) << "field " << i;
+  for (size_t i = 0; i < N; ++i) EXPECT_EQ(Record.*fields[i], expected[i]) << "field " << i;
 }
 
 class AmdCacheTest : public RecordTest {
@@ -85,8 +85,8 @@ TEST_F(AmdCacheTest, L1AssociativityTexts) {
     ResetCpuidState();
     cpu.Set(0x80000005, {0, 0, c.code << 16, c.code << 16});
     DecodeAmdL1();
-    EXPECT_EQ(CpuidState.AmdL1DataAssocText, c.data_text);
-    EXPECT_EQ(CpuidState.AmdL1CodeAssocText, c.code_text);
+    EXPECT_EQ(Record.AmdL1DataAssocText, c.data_text);
+    EXPECT_EQ(Record.AmdL1CodeAssocText, c.code_text);
   }
 }
 
@@ -100,9 +100,9 @@ TEST_F(AmdCacheTest, L2AssociativityTextsUseTheirOwnEncoding) {
     ResetCpuidState();
     cpu.Set(0x80000006, {0, code << 28 | code << 12, code << 12, 0});
     DecodeAmdL2();
-    EXPECT_EQ(CpuidState.AmdL2DataTlbAssocText, by_code[code]);
-    EXPECT_EQ(CpuidState.AmdL2CodeTlbAssocText, by_code[code]);
-    EXPECT_EQ(CpuidState.AmdL2AssocText, by_code[code]);
+    EXPECT_EQ(Record.AmdL2DataTlbAssocText, by_code[code]);
+    EXPECT_EQ(Record.AmdL2CodeTlbAssocText, by_code[code]);
+    EXPECT_EQ(Record.AmdL2AssocText, by_code[code]);
   }
 }
 
@@ -115,13 +115,13 @@ TEST_F(AmdCacheTest, UnlistedCodeKeepsThePreviousText) {
   cpu.Set(0x80000006, {0, 0x30005000, 0x00007000, 0});
   DecodeAmdL1();
   DecodeAmdL2();
-  EXPECT_EQ(CpuidState.AmdL1DataAssocText, "4-Way");
-  EXPECT_EQ(CpuidState.AmdL1CodeAssocText, "2-Way");
-  EXPECT_EQ(CpuidState.AmdL2DataTlbAssocText, "2-Way");
-  EXPECT_EQ(CpuidState.AmdL2CodeTlbAssocText, "4-Way");
-  EXPECT_EQ(CpuidState.AmdL2AssocText, "8-Way");
-  EXPECT_EQ(CpuidState.AmdL1DataAssoc, "3");
-  EXPECT_EQ(CpuidState.AmdL2Assoc, "7");
+  EXPECT_EQ(Record.AmdL1DataAssocText, "4-Way");
+  EXPECT_EQ(Record.AmdL1CodeAssocText, "2-Way");
+  EXPECT_EQ(Record.AmdL2DataTlbAssocText, "2-Way");
+  EXPECT_EQ(Record.AmdL2CodeTlbAssocText, "4-Way");
+  EXPECT_EQ(Record.AmdL2AssocText, "8-Way");
+  EXPECT_EQ(Record.AmdL1DataAssoc, "3");
+  EXPECT_EQ(Record.AmdL2Assoc, "7");
 }
 
 TEST_F(AmdCacheTest, RecordedProcessors) {
@@ -152,12 +152,12 @@ TEST_F(AmdCacheTest, RecordedProcessors) {
     DecodeAmdL1();
     DecodeAmdL2();
     ExpectFields(kL1Fields, c.l1);
-    EXPECT_EQ(CpuidState.AmdL1DataAssocText, c.l1_texts[0]);
-    EXPECT_EQ(CpuidState.AmdL1CodeAssocText, c.l1_texts[1]);
+    EXPECT_EQ(Record.AmdL1DataAssocText, c.l1_texts[0]);
+    EXPECT_EQ(Record.AmdL1CodeAssocText, c.l1_texts[1]);
     ExpectFields(kL2Fields, c.l2);
-    EXPECT_EQ(CpuidState.AmdL2DataTlbAssocText, c.l2_texts[0]);
-    EXPECT_EQ(CpuidState.AmdL2CodeTlbAssocText, c.l2_texts[1]);
-    EXPECT_EQ(CpuidState.AmdL2AssocText, c.l2_texts[2]);
+    EXPECT_EQ(Record.AmdL2DataTlbAssocText, c.l2_texts[0]);
+    EXPECT_EQ(Record.AmdL2CodeTlbAssocText, c.l2_texts[1]);
+    EXPECT_EQ(Record.AmdL2AssocText, c.l2_texts[2]);
   }
 }
 
@@ -180,8 +180,8 @@ TEST_F(AmdCacheTest, TodaysAssociativityTextsCoverEveryCode) {
     SCOPED_TRACE(c.code);
     cpu.Set(0x80000005, {0, 0, c.code << 16, c.code << 16});
     DecodeAmdAssociativityOfToday({});
-    EXPECT_EQ(CpuidState.AmdL1DataAssocText, c.text);
-    EXPECT_EQ(CpuidState.AmdL1CodeAssocText, c.text);
+    EXPECT_EQ(Record.AmdL1DataAssocText, c.text);
+    EXPECT_EQ(Record.AmdL1CodeAssocText, c.text);
   }
 }
 
@@ -191,10 +191,10 @@ TEST_F(AmdCacheTest, CodeNineTakesTheWaysOfLeaf8000001D) {
   l2.ways = 20;
   cpu.Set(0x80000006, {0, 0x90009000, 0x04009140, 0});
   DecodeAmdAssociativityOfToday({l2});
-  EXPECT_EQ(CpuidState.AmdL2AssocText, "20-Way");
-  EXPECT_EQ(CpuidState.AmdL2DataTlbAssocText, "See leaf 8000001Dh");  // TLBs are not listed there
+  EXPECT_EQ(Record.AmdL2AssocText, "20-Way");
+  EXPECT_EQ(Record.AmdL2DataTlbAssocText, "See leaf 8000001Dh");  // TLBs are not listed there
   DecodeAmdAssociativityOfToday({});
-  EXPECT_EQ(CpuidState.AmdL2AssocText, "See leaf 8000001Dh");
+  EXPECT_EQ(Record.AmdL2AssocText, "See leaf 8000001Dh");
 }
 
 TEST_F(AmdCacheTest, LargePageL2TlbsAndL3) {

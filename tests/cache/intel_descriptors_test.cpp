@@ -24,7 +24,7 @@ std::string TextOf(uint8_t byte) {
 
 void ExpectTexts(const SlotBytes& expected) {
   for (size_t slot = 0; slot < expected.size(); ++slot) {
-    EXPECT_EQ(CpuidState.DescriptorTexts[slot], TextOf(expected[slot])) << "slot " << slot;
+    EXPECT_EQ(Record.DescriptorTexts[slot], TextOf(expected[slot])) << "slot " << slot;
   }
 }
 
@@ -36,10 +36,10 @@ struct Expected {
 
 void ExpectDecoded(const Expected& e) {
   ExpectTexts(e.texts);
-  EXPECT_EQ(CpuidState.L1CodeSizeText, e.l1_code);
-  EXPECT_EQ(CpuidState.L1DataSizeText, e.l1_data);
-  EXPECT_EQ(CpuidState.L2SizeText, e.l2);
-  EXPECT_EQ(CpuidState.L3SizeKB, e.l3);
+  EXPECT_EQ(Record.L1CodeSizeText, e.l1_code);
+  EXPECT_EQ(Record.L1DataSizeText, e.l1_data);
+  EXPECT_EQ(Record.L2SizeText, e.l2);
+  EXPECT_EQ(Record.L3SizeKB, e.l3);
 }
 
 struct Case {

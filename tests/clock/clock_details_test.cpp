@@ -63,13 +63,13 @@ TEST_P(ClockDetailsTest, DerivesTheSpeedsFromTheClock) {
   const DetailsCase& c = GetParam();
   UseDump(c.dump);
   ReadSignature();
-  CpuidState.ClockMHz = c.clock_mhz;
+  Record.ClockMHz = c.clock_mhz;
 
   ClockDetails details = ComputeClockDetails();
 
   EXPECT_EQ(details.micro_op_unit, c.micro_op_unit);
   EXPECT_EQ(details.is_pentium_4a, c.is_pentium_4a);
-  EXPECT_EQ(CpuidState.RatedSpeedText, c.rated_speed_text);
+  EXPECT_EQ(Record.RatedSpeedText, c.rated_speed_text);
   if (c.multiplier_text == nullptr) {
     EXPECT_EQ(details.rated_speed, nullptr);
   } else {
@@ -77,10 +77,10 @@ TEST_P(ClockDetailsTest, DerivesTheSpeedsFromTheClock) {
     EXPECT_EQ(details.rated_speed->key, c.rated_speed_text);
     EXPECT_EQ(details.rated_speed->multiplier_text, c.multiplier_text);
   }
-  EXPECT_EQ(CpuidState.SysClockText, c.sys_clock_text);
-  EXPECT_EQ(CpuidState.BusClockText, c.bus_clock_text);
+  EXPECT_EQ(Record.SysClockText, c.sys_clock_text);
+  EXPECT_EQ(Record.BusClockText, c.bus_clock_text);
   EXPECT_EQ(details.overclock_caption, c.overclock_caption);
-  EXPECT_EQ(CpuidState.HalfClockText, c.half_clock_text);
+  EXPECT_EQ(Record.HalfClockText, c.half_clock_text);
   EXPECT_EQ(details.l2_speed, c.l2_speed);
 }
 
@@ -92,17 +92,17 @@ class RatedSpeedFieldsTest : public RecordTest {};
 TEST_F(RatedSpeedFieldsTest, OverclockFiguresAreWrittenOnlyAboveTheThreshold) {
   UseDump("intel/pentium-4-1.60-northwood.txt");
   ReadSignature();
-  CpuidState.ClockMHz = 1610;
+  Record.ClockMHz = 1610;
   ComputeClockDetails();
-  EXPECT_EQ(CpuidState.OverclockPercent, 0);
-  EXPECT_EQ(CpuidState.OverclockText, "");
-  EXPECT_EQ(CpuidState.SysClockMHz, 100.625);
-  EXPECT_EQ(CpuidState.BusClockMHz, 402.5);
+  EXPECT_EQ(Record.OverclockPercent, 0);
+  EXPECT_EQ(Record.OverclockText, "");
+  EXPECT_EQ(Record.SysClockMHz, 100.625);
+  EXPECT_EQ(Record.BusClockMHz, 402.5);
 
-  CpuidState.ClockMHz = 1700;
+  Record.ClockMHz = 1700;
   ComputeClockDetails();
-  EXPECT_EQ(CpuidState.OverclockPercent, 6.25);
-  EXPECT_EQ(CpuidState.OverclockText, "6.25");
+  EXPECT_EQ(Record.OverclockPercent, 6.25);
+  EXPECT_EQ(Record.OverclockText, "6.25");
 }
 
 // Leaves 80000002h to 80000004h holding `brand`, padded with NULs to 48 bytes.
@@ -123,10 +123,10 @@ TEST_F(RatedSpeedFieldsTest, RatedSpeedTextEndsAtANul) {
   SetBrand(cpu, std::string(40, ' ') + "1.6");        // positions 41 to 43, then NUL
   Use(cpu);
   ReadSignature();
-  CpuidState.ClockMHz = 1600;
+  Record.ClockMHz = 1600;
   ClockDetails details = ComputeClockDetails();
   EXPECT_TRUE(details.is_pentium_4a);
-  EXPECT_EQ(CpuidState.RatedSpeedText, "1.6");
+  EXPECT_EQ(Record.RatedSpeedText, "1.6");
   EXPECT_EQ(details.rated_speed, nullptr);
 }
 
@@ -179,11 +179,11 @@ TEST_P(FrequencyLeafDumpTest, BaseSpeedAndMultiplier) {
   const FrequencyCase& c = GetParam();
   UseDump(c.dump);
   ReadSignature();
-  CpuidState.ClockMHz = 1000;
+  Record.ClockMHz = 1000;
   const ClockDetails details = ComputeClockDetails();
   EXPECT_EQ(details.base_speed_text, c.base_speed_text);
   EXPECT_EQ(details.multiplier_text, c.multiplier_text);
-  EXPECT_EQ(CpuidState.BusClockText, "100");
+  EXPECT_EQ(Record.BusClockText, "100");
   EXPECT_EQ(details.overclock_caption, "no");
 }
 
@@ -225,7 +225,7 @@ TEST_F(RatedSpeedFieldsTest, FrequencyLeafAgainstTheMeasuredClock) {
     cpu.Set(0x16, c.leaf16);
     Use(cpu);
     ReadSignature();
-    CpuidState.ClockMHz = c.clock_mhz;
+    Record.ClockMHz = c.clock_mhz;
     const ClockDetails details = ComputeClockDetails();
     EXPECT_EQ(details.base_speed_text, c.base_speed_text);
     EXPECT_EQ(details.multiplier_text, c.multiplier_text);
@@ -241,13 +241,13 @@ TEST_F(RatedSpeedFieldsTest, ProcessorOfTodayTakesNothingFromThePeriodTables) {
   SetBrand(cpu, std::string(40, ' ') + "2.40GHz");
   Use(cpu);
   ReadSignature();
-  CpuidState.ClockMHz = 2600;
+  Record.ClockMHz = 2600;
   const ClockDetails details = ComputeClockDetails();
   EXPECT_FALSE(details.micro_op_unit);
   EXPECT_FALSE(details.is_pentium_4a);
   EXPECT_EQ(details.rated_speed, nullptr);
   EXPECT_EQ(details.overclock_caption, "");
-  EXPECT_EQ(CpuidState.RatedSpeedText, "");
+  EXPECT_EQ(Record.RatedSpeedText, "");
   EXPECT_EQ(details.l2_speed, L2Speed::FullClock);
 }
 

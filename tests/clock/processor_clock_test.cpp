@@ -91,8 +91,8 @@ TEST_P(ProcessorClockTest, MeasuresByVendorAndFamily) {
   MeasureProcessorClock();
 
   EXPECT_EQ(clock.sleeps, c.sleeps);
-  EXPECT_EQ(CpuidState.ClockMHz, c.clock_mhz);
-  EXPECT_EQ(CpuidState.ClockText, c.clock_text);
+  EXPECT_EQ(Record.ClockMHz, c.clock_mhz);
+  EXPECT_EQ(Record.ClockText, c.clock_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, ProcessorClockTest, ::testing::ValuesIn(kCases),

@@ -29,42 +29,42 @@ TEST_F(CpuidTest, SignatureFieldsTakeTheirDocumentedWidths) {
     cpu.Signature(c.eax, c.ebx);
     ReadSignature();
     SCOPED_TRACE(c.eax);
-    EXPECT_EQ(CpuidState.ProcessorType, c.type);
-    EXPECT_EQ(CpuidState.Family, c.family);
-    EXPECT_EQ(CpuidState.Model, c.model);
-    EXPECT_EQ(CpuidState.Stepping, c.stepping);
-    EXPECT_EQ(CpuidState.ExtendedFamily, c.ext_family);
-    EXPECT_EQ(CpuidState.BrandIndex, c.brand);
-    EXPECT_EQ(CpuidState.RequestedLeaf, 1);
+    EXPECT_EQ(Record.ProcessorType, c.type);
+    EXPECT_EQ(Record.Family, c.family);
+    EXPECT_EQ(Record.Model, c.model);
+    EXPECT_EQ(Record.Stepping, c.stepping);
+    EXPECT_EQ(Record.ExtendedFamily, c.ext_family);
+    EXPECT_EQ(Record.BrandIndex, c.brand);
+    EXPECT_EQ(Record.RequestedLeaf, 1);
   }
 }
 
 TEST_F(CpuidTest, FeatureFlagsFollowTheirRegisterBits) {
   cpu.Set(1, {0, 0, 0x00000401, 0x80800001});
   ReadFeatureFlags();
-  EXPECT_EQ(CpuidState.FlagCID, 1);
-  EXPECT_EQ(CpuidState.FlagSSE3, 1);
-  EXPECT_EQ(CpuidState.FlagPBE, 1);
-  EXPECT_EQ(CpuidState.FlagMMX, 1);
-  EXPECT_EQ(CpuidState.FlagFPU, 1);
-  EXPECT_EQ(CpuidState.FlagVME, 0);
-  EXPECT_EQ(CpuidState.FlagTM2, 0);
-  EXPECT_EQ(CpuidState.FlagIA64, 0);
+  EXPECT_EQ(Record.FlagCID, 1);
+  EXPECT_EQ(Record.FlagSSE3, 1);
+  EXPECT_EQ(Record.FlagPBE, 1);
+  EXPECT_EQ(Record.FlagMMX, 1);
+  EXPECT_EQ(Record.FlagFPU, 1);
+  EXPECT_EQ(Record.FlagVME, 0);
+  EXPECT_EQ(Record.FlagTM2, 0);
+  EXPECT_EQ(Record.FlagIA64, 0);
 }
 
 TEST_F(CpuidTest, ExtendedFlagsRunFromBit31Down) {
   cpu.Set(0x80000001, {0x00000F5A, 0, 0, 0x80000000});
   ReadExtendedFeatures();
-  EXPECT_EQ(CpuidState.ExtFlags[0], 1);
-  for (int i = 1; i < 32; ++i) EXPECT_EQ(CpuidState.ExtFlags[i], 0) << i;
-  EXPECT_EQ(CpuidState.ExtFamily, 15);
-  EXPECT_EQ(CpuidState.ExtModel, 5);
-  EXPECT_EQ(CpuidState.ExtStepping, 10);
+  EXPECT_EQ(Record.ExtFlags[0], 1);
+  for (int i = 1; i < 32; ++i) EXPECT_EQ(Record.ExtFlags[i], 0) << i;
+  EXPECT_EQ(Record.ExtFamily, 15);
+  EXPECT_EQ(Record.ExtModel, 5);
+  EXPECT_EQ(Record.ExtStepping, 10);
 
   cpu.Set(0x80000001, {0, 0, 0, 0x00000001});
   ReadExtendedFeatures();
-  EXPECT_EQ(CpuidState.ExtFlags[0], 0);
-  EXPECT_EQ(CpuidState.ExtFlags[31], 1);
+  EXPECT_EQ(Record.ExtFlags[0], 0);
+  EXPECT_EQ(Record.ExtFlags[31], 1);
 }
 
 TEST_F(CpuidTest, InstructionSetClassification) {
@@ -116,19 +116,19 @@ TEST_F(CpuidTest, TcpuidTakesTwoTypeBitsAndStaysUnknownWithoutCpuid) {
   EXPECT_EQ(absent.Family, 0);
   EXPECT_EQ(absent.Flags[0], 0);
   ReadExtendedFeatures();
-  EXPECT_EQ(CpuidState.ExtFamily, 0);
+  EXPECT_EQ(Record.ExtFamily, 0);
 }
 
 TEST_F(CpuidTest, RecordedPentium4) {
   UseDump("intel/pentium-4-1.60-northwood.txt");
   ReadMaxStandardLeaf();
   ReadSignature();
-  EXPECT_EQ(CpuidState.MaxStandardLeaf, 2);
+  EXPECT_EQ(Record.MaxStandardLeaf, 2);
   EXPECT_EQ(ReadVendorString(), "GenuineIntel");
-  EXPECT_EQ(CpuidState.Family, 15);
-  EXPECT_EQ(CpuidState.Model, 2);
-  EXPECT_EQ(CpuidState.Stepping, 4);
-  EXPECT_EQ(CpuidState.BrandIndex, 9);
+  EXPECT_EQ(Record.Family, 15);
+  EXPECT_EQ(Record.Model, 2);
+  EXPECT_EQ(Record.Stepping, 4);
+  EXPECT_EQ(Record.BrandIndex, 9);
   EXPECT_EQ(GetInstructionSet(), "X86-(IA32)");
   EXPECT_EQ(ReadBrandString(),
             std::string(14, ' ') + "Intel(R) Pentium(R) 4 CPU 1.60GHz" + std::string(1, '\0'));

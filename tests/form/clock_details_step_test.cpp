@@ -137,8 +137,8 @@ TEST_P(ClockDetailsStepTest, FillsTheCacheAndSpeedBoxes) {
   const StepCase& c = GetParam();
   UseDump(c.dump);
   ReadSignature();
-  CpuidState.ClockMHz = c.clock_mhz;
-  CpuidState.ClockText = c.clock_text;
+  Record.ClockMHz = c.clock_mhz;
+  Record.ClockText = c.clock_text;
   std::unique_ptr<FormState> form = MakeForm();
 
   ShowClockDetails(*form);
@@ -177,8 +177,8 @@ TEST_F(FrequencyLeafStepTest, EnablesTheLinesItFills) {
     ResetCpuidState();
     UseDump(c.dump);
     ReadSignature();
-    CpuidState.ClockMHz = 4000;
-    CpuidState.ClockText = "4000";
+    Record.ClockMHz = 4000;
+    Record.ClockText = "4000";
     std::unique_ptr<FormState> form = MakeForm();
     ShowClockDetails(*form);
     for (const auto& [name, caption] : c.captions) EXPECT_EQ(Caption(*form, name), caption) << name;

@@ -24,7 +24,7 @@ TEST_F(ProcessorClockStepTest, ShowsTheClockTextInMHz) {
   ShowProcessorClock(form);
 
   EXPECT_EQ(Caption(form, "Panel18"), "1700 MHz");
-  EXPECT_EQ(CpuidState.ClockText, "1700");
+  EXPECT_EQ(Record.ClockText, "1700");
 }
 
 }  // namespace

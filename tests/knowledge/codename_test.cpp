@@ -81,11 +81,11 @@ TEST_F(CodenameTest, FirstApplyingRowOfTheVendorsList) {
 TEST_F(CodenameTest, RebuildsTheLookupKeysForEveryVendor) {
   CodenameOf("GenuineIntel", Leaf1Eax(6, 8, 10));
   CodenameOf("CyrixInstead", Leaf1Eax(5, 13, 2));
-  EXPECT_EQ(CpuidState.SignatureKey, "5132");
-  EXPECT_EQ(CpuidState.FamilyModelKey, "513");
-  EXPECT_EQ(CpuidState.KeyFamily, 5);
-  EXPECT_EQ(CpuidState.KeyModel, 13);
-  EXPECT_EQ(CpuidState.KeyStepping, 2);
+  EXPECT_EQ(Record.SignatureKey, "5132");
+  EXPECT_EQ(Record.FamilyModelKey, "513");
+  EXPECT_EQ(Record.KeyFamily, 5);
+  EXPECT_EQ(Record.KeyModel, 13);
+  EXPECT_EQ(Record.KeyStepping, 2);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class CoreDetailsTest : public RecordTest {
  protected:
   CoreDetailsTest() {
     Use(cpu_);
-    for (TextField field : kAllSeven) CpuidState.*field = kEarlier;
+    for (TextField field : kAllSeven) Record.*field = kEarlier;
   }
   // A vendor and leaf-1 EAX, decoded into the record as the activation does first.
   void Load(const char* vendor, uint32_t eax) {
@@ -42,11 +42,11 @@ class CoreDetailsTest : public RecordTest {
   // Either all seven fields hold one set or all seven kept their earlier text.
   void ExpectSet(const char* specific_details) {
     if (specific_details == kKept) {
-      for (TextField field : kAllSeven) EXPECT_EQ(CpuidState.*field, kEarlier);
+      for (TextField field : kAllSeven) EXPECT_EQ(Record.*field, kEarlier);
       return;
     }
-    EXPECT_EQ(CpuidState.SpecificDetails, specific_details);
-    for (TextField field : kAllSeven) EXPECT_NE(CpuidState.*field, kEarlier);
+    EXPECT_EQ(Record.SpecificDetails, specific_details);
+    for (TextField field : kAllSeven) EXPECT_NE(Record.*field, kEarlier);
   }
   FakeCpu cpu_;
 };
@@ -68,7 +68,7 @@ TEST_F(CoreDetailsTest, SetChosenByVendorAndFamily) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vendor << " " << std::hex << c.eax);
-    for (TextField field : kAllSeven) CpuidState.*field = kEarlier;
+    for (TextField field : kAllSeven) Record.*field = kEarlier;
     Load(c.vendor, c.eax);
     FillCoreDetails();
     ExpectSet(c.specific_details);
@@ -107,7 +107,7 @@ TEST_F(CoreDetailsTest, TextsKeepTheirExactBytes) {
     SCOPED_TRACE(c.text);
     Load(c.vendor, c.eax);
     FillCoreDetails();
-    EXPECT_EQ(CpuidState.*c.field, c.text);
+    EXPECT_EQ(Record.*c.field, c.text);
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(CoreDetailsTest, RecordedProcessors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
-    for (TextField field : kAllSeven) CpuidState.*field = kEarlier;
+    for (TextField field : kAllSeven) Record.*field = kEarlier;
     UseDump(c.dump);
     ReadSignature();
     FillCoreDetails();

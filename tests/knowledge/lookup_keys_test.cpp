@@ -21,15 +21,15 @@ TEST_F(LookupKeysTest, DecimalsWithoutSeparatorOrLeadingZeros) {
                         {6, 1, 11, "6111", "61"},
                         {6, 11, 1, "6111", "611"}};
   for (const Case& c : cases) {
-    CpuidState.Family = c.family;
-    CpuidState.Model = c.model;
-    CpuidState.Stepping = c.stepping;
+    Record.Family = c.family;
+    Record.Model = c.model;
+    Record.Stepping = c.stepping;
     RebuildLookupKeys();
-    EXPECT_EQ(CpuidState.SignatureKey, c.signature);
-    EXPECT_EQ(CpuidState.FamilyModelKey, c.family_model);
-    EXPECT_EQ(CpuidState.KeyFamily, c.family);
-    EXPECT_EQ(CpuidState.KeyModel, c.model);
-    EXPECT_EQ(CpuidState.KeyStepping, c.stepping);
+    EXPECT_EQ(Record.SignatureKey, c.signature);
+    EXPECT_EQ(Record.FamilyModelKey, c.family_model);
+    EXPECT_EQ(Record.KeyFamily, c.family);
+    EXPECT_EQ(Record.KeyModel, c.model);
+    EXPECT_EQ(Record.KeyStepping, c.stepping);
   }
 }
 

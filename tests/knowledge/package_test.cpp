@@ -16,8 +16,8 @@ class PackageTest : public RecordTest {
  protected:
   PackageTest() {
     Use(cpu_);
-    CpuidState.Platform = kEarlierPlatform;
-    CpuidState.FormFactor = kEarlierFormFactor;
+    Record.Platform = kEarlierPlatform;
+    Record.FormFactor = kEarlierFormFactor;
   }
   // A vendor and leaf-1 EAX and EBX, decoded into the record as the activation does first.
   void Load(const char* vendor, uint32_t eax, uint32_t ebx = 0) {
@@ -68,23 +68,23 @@ TEST_F(PackageTest, EveryApplyingRowInOrderLaterRowsWin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.vendor << " " << std::hex << c.eax << " brand " << c.brand_index);
-    CpuidState.Platform = kEarlierPlatform;
-    CpuidState.FormFactor = kEarlierFormFactor;
+    Record.Platform = kEarlierPlatform;
+    Record.FormFactor = kEarlierFormFactor;
     Load(c.vendor, c.eax, c.brand_index);
     FillPackageInfo();
-    EXPECT_EQ(CpuidState.Platform, c.platform);
-    EXPECT_EQ(CpuidState.FormFactor, c.form_factor);
+    EXPECT_EQ(Record.Platform, c.platform);
+    EXPECT_EQ(Record.FormFactor, c.form_factor);
   }
 }
 
 TEST_F(PackageTest, RebuildsTheKeysForEveryVendor) {
   Load("CentaurHauls", 0x6A9);
-  CpuidState.SignatureKey = "stale";
+  Record.SignatureKey = "stale";
   FillPackageInfo();
-  EXPECT_EQ(CpuidState.KeyFamily, 6);
-  EXPECT_EQ(CpuidState.KeyModel, 10);
-  EXPECT_EQ(CpuidState.KeyStepping, 9);
-  EXPECT_EQ(CpuidState.SignatureKey, "6109");
+  EXPECT_EQ(Record.KeyFamily, 6);
+  EXPECT_EQ(Record.KeyModel, 10);
+  EXPECT_EQ(Record.KeyStepping, 9);
+  EXPECT_EQ(Record.SignatureKey, "6109");
 }
 
 TEST_F(PackageTest, RecordedProcessors) {
@@ -104,8 +104,8 @@ TEST_F(PackageTest, RecordedProcessors) {
     UseDump(c.dump);
     ReadSignature();
     FillPackageInfo();
-    EXPECT_EQ(CpuidState.Platform, c.platform);
-    EXPECT_EQ(CpuidState.FormFactor, c.form_factor);
+    EXPECT_EQ(Record.Platform, c.platform);
+    EXPECT_EQ(Record.FormFactor, c.form_factor);
   }
 }
 

@@ -100,9 +100,9 @@ TEST_F(ProcessorNameTest, NamesFromVendorFamilyModelAndBrandIndex) {
 TEST_F(ProcessorNameTest, ReadsTheSignatureItself) {
   cpu_.Vendor("GenuineIntel").Signature(0xF29, 0x19);  // only the low four brand bits count
   EXPECT_EQ(GetProcessorName(), "Pentium 4a");
-  EXPECT_EQ(CpuidState.Family, 15);
-  EXPECT_EQ(CpuidState.Model, 2);
-  EXPECT_EQ(CpuidState.BrandIndex, 9);
+  EXPECT_EQ(Record.Family, 15);
+  EXPECT_EQ(Record.Model, 2);
+  EXPECT_EQ(Record.BrandIndex, 9);
 }
 
 }  // namespace

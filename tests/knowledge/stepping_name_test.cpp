@@ -54,10 +54,10 @@ TEST_F(SteppingNameTest, ListedKeysOrThePlainStepping) {
 
 TEST_F(SteppingNameTest, RebuildsTheKeysForEveryVendor) {
   Load("CyrixInstead", 0x524);
-  CpuidState.SignatureKey = "stale";
+  Record.SignatureKey = "stale";
   EXPECT_EQ(GetSteppingName(), "");
-  EXPECT_EQ(CpuidState.KeyStepping, 4);
-  EXPECT_EQ(CpuidState.SignatureKey, "524");
+  EXPECT_EQ(Record.KeyStepping, 4);
+  EXPECT_EQ(Record.SignatureKey, "524");
 }
 
 TEST_F(SteppingNameTest, RecordedProcessors) {

@@ -75,8 +75,8 @@ TEST_F(TechnologyTest, ReadsTheFamilyModelKeyTheCodenameLeft) {
   cpu_.Signature(Leaf1Eax(6, 8, 0));
   ReadSignature();
   EXPECT_EQ(GetTechnology(), std::string("0.25 \xB5") + "m");
-  EXPECT_EQ(CpuidState.SignatureKey, "680");
-  EXPECT_EQ(CpuidState.FamilyModelKey, "58");
+  EXPECT_EQ(Record.SignatureKey, "680");
+  EXPECT_EQ(Record.FamilyModelKey, "58");
 }
 
 class RecordedProcessorTest : public RecordTest {};

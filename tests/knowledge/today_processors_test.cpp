@@ -47,12 +47,12 @@ Shown RunKnowledgeFunctions() {
   shown.name = GetProcessorName();
   shown.codename = GetCodename();
   FillPackageInfo();
-  shown.platform = CpuidState.Platform;
-  shown.form_factor = CpuidState.FormFactor;
+  shown.platform = Record.Platform;
+  shown.form_factor = Record.FormFactor;
   shown.technology = GetTechnology();
   shown.stepping = GetSteppingName();
   FillCoreDetails();
-  for (std::size_t i = 0; i < kCoreTexts.size(); ++i) shown.core[i] = CpuidState.*kCoreTexts[i];
+  for (std::size_t i = 0; i < kCoreTexts.size(); ++i) shown.core[i] = Record.*kCoreTexts[i];
   return shown;
 }
 
@@ -208,9 +208,9 @@ TEST_F(TodayProcessorsTest, CoreTextsAllSevenOrNone) {
   UseDump("intel-modern/core-i9-12900k-alder-lake.txt");
   ReadSignature();
   FillCoreDetails();
-  EXPECT_EQ(CpuidState.GenericDetail,
+  EXPECT_EQ(Record.GenericDetail,
             "Out-of-order and Speculative Execution, 6-wide, 2 Threads per Core (SMT)");
-  EXPECT_EQ(CpuidState.InstructionDecode,
+  EXPECT_EQ(Record.InstructionDecode,
             "6 Decoders, 8 \xB5OPs/Cycle from \xB5OP Cache, "
             "6-wide Allocation");
 
@@ -218,7 +218,7 @@ TEST_F(TodayProcessorsTest, CoreTextsAllSevenOrNone) {
   UseDump("intel-modern/core-ultra-7-155h-meteor-lake.txt");
   ReadSignature();
   FillCoreDetails();
-  for (TextField field : kCoreTexts) EXPECT_EQ(CpuidState.*field, "");
+  for (TextField field : kCoreTexts) EXPECT_EQ(Record.*field, "");
 }
 
 // Every text a period table can give, gathered by running the period functions over every
