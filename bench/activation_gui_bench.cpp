@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cpu/cpuid_state.h"
+#include "cpu/snapshot.h"
 #include "platform/cpuid_dump.h"
-#include "platform/cpuid_source.h"
 #include "platform/time_source.h"
 #include "window/form1.h"
 
@@ -16,14 +15,11 @@ namespace {
 // The simulated clock makes the one-second measurements free, so what is left
 // is the decoding, the state and showing what changed on the widgets.
 void BM_Activation(benchmark::State& state, const char* dump, double mhz) {
-  DumpCpuidSource source = DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) + "/" + dump);
-  ScopedCpuidSource cpuid_guard(source);
+  const CpuidState cpu =
+      CpuidStateFromDump(DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) + "/" + dump));
   SimulatedTimeSource clock(mhz);
-  ScopedTimeSource time_guard(clock);
-  ResetCpuidState();
-  TForm1 form;
+  TForm1 form(MakeActivationInputs(cpu, clock));
   for (auto _ : state) form.FormActivate();
-  ResetCpuidState();
 }
 
 BENCHMARK_CAPTURE(BM_Activation, pentium_4_northwood, "intel/pentium-4-1.60-northwood.txt", 1700)

@@ -1,57 +1,22 @@
-// Cost of decoding one recorded processor end to end: query, knowledge tables, cache decoders.
+// Cost of decoding one recorded processor end to end: every fact the window and the report show,
+// from its leaves and a given clock reading.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "cache/amd_cache.h"
-#include "cache/intel_descriptors.h"
-#include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
-#include "knowledge/codename.h"
-#include "knowledge/core_details.h"
-#include "knowledge/package.h"
-#include "knowledge/processor_name.h"
-#include "knowledge/stepping_name.h"
-#include "knowledge/technology.h"
+#include "cpu/snapshot.h"
+#include "facts/processor_facts.h"
 #include "platform/cpuid_dump.h"
-#include "platform/cpuid_source.h"
 
 namespace {
 
-// The core of one activation, in the order the window runs it, without widgets or the clock.
-void DecodeProcessor() {
-  ReadMaxStandardLeaf();
-  ReadSignature();
-  std::string instruction_set = GetInstructionSet();
-  std::string vendor = ReadVendorString();
-  std::string name = GetProcessorName();
-  std::string codename = GetCodename();
-  FillPackageInfo();
-  std::string technology = GetTechnology();
-  std::string stepping = GetSteppingName();
-  ReadExtendedFeatures();
-  std::string brand = ReadBrandString();
-  ReadFeatureFlags();
-  DecodeIntelDescriptors();
-  DecodeAmdL1();
-  DecodeAmdL2();
-  FillCoreDetails();
-  benchmark::DoNotOptimize(instruction_set);
-  benchmark::DoNotOptimize(vendor);
-  benchmark::DoNotOptimize(name);
-  benchmark::DoNotOptimize(codename);
-  benchmark::DoNotOptimize(technology);
-  benchmark::DoNotOptimize(stepping);
-  benchmark::DoNotOptimize(brand);
-  benchmark::DoNotOptimize(Record);
-}
-
 void BM_DecodeRecordedProcessor(benchmark::State& state, const char* dump) {
-  DumpCpuidSource source = DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) + "/" + dump);
-  ScopedCpuidSource guard(source);
-  ResetCpuidState();
-  for (auto _ : state) DecodeProcessor();
-  ResetCpuidState();
+  const CpuidState cpu =
+      CpuidStateFromDump(DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) + "/" + dump));
+  for (auto _ : state) {
+    ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{3000, "3000"}, '.');
+    benchmark::DoNotOptimize(facts);
+  }
 }
 
 BENCHMARK_CAPTURE(BM_DecodeRecordedProcessor, pentium_4_northwood,

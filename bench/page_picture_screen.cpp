@@ -17,7 +17,7 @@
 
 #include "components/jpeg_file.h"
 #include "components/screen_capture.h"
-#include "cpu/cpuid_state.h"
+#include "cpu/cpuid.h"
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"
 #include "platform/time_source.h"
@@ -72,15 +72,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  DumpCpuidSource source = DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) +
-                                                     "/intel/pentium-4-1.60-northwood.txt");
-  ScopedCpuidSource cpuid_guard(source);
+  const CpuidState cpu = CpuidStateFromDump(DumpCpuidSource::FromFile(
+      std::string(HALVANE_DATA_DIR) + "/intel/pentium-4-1.60-northwood.txt"));
   SimulatedTimeSource clock(1600);
-  ScopedTimeSource time_guard(clock);
-  ResetCpuidState();
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<TForm1>(MakeActivationInputs(cpu, clock));
   window = form.get();
   form->show();
   form->activateWindow();

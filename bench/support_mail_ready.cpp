@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   MailSink sink(folders.filePath("mail"), MailSink::Mode::Accept);
   WriteMsmtpConfig(folders.filePath("home"), sink.port());
 
-  TForm1 form;
+  TForm1 form(ThisMachineInputs());
   form.show();
   QElapsedTimer settle;
   settle.start();

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +31,6 @@
 #include <vector>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "platform/time_source.h"
 #include "window/form1.h"
 #include "window/form2.h"
@@ -184,12 +184,12 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   timeline.proc_exec_to_main_ms = ProcExecToNowMs() - Ms(NowNs() - main_entered_ns);
 
   RecordingTimeSource clock;
-  ScopedTimeSource clock_guard(clock);
-
-  std::future<FormState> first_fill = BeginFirstFill();
+  std::setlocale(LC_ALL, "");
+  const ActivationInputs inputs = MakeActivationInputs(ReadThisProcessor(), clock);
+  std::future<FormState> first_fill = BeginFirstFill(inputs);
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
-  TForm1 form1;
+  TForm1 form1(inputs);
   form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;
   TForm3 form3;
@@ -217,7 +217,7 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
               timeline.proc_exec_to_main_ms < 0
                   ? -1.0
                   : timeline.proc_exec_to_main_ms + Ms(timeline.filled - timeline.main_entered),
-              Record.Family, ReadVendorString().c_str());
+              ReadSignature(inputs.cpu).Family, ReadVendorString(inputs.cpu).c_str());
   return 0;
 }
 

@@ -14,74 +14,59 @@
 #include <string>
 #include <string_view>
 
+#include "cpu/bits.h"
 #include "cpu/cpuid.h"
 
 namespace {
 
-enum class Reg { Eax, Ebx, Ecx, Edx };
-
-using TextField = std::string TCpuidState::*;
+using TextField = std::string AmdCacheTexts::*;
 
 struct BitField {
-  Reg reg;
+  Register reg;
   int shift;
   int width;
   TextField field;
 };
 
-uint32_t RegisterValue(const CpuidRegisters& regs, Reg reg) {
-  switch (reg) {
-    case Reg::Eax:
-      return regs.eax;
-    case Reg::Ebx:
-      return regs.ebx;
-    case Reg::Ecx:
-      return regs.ecx;
-    case Reg::Edx:
-      return regs.edx;
-  }
-  return 0;
-}
-
 uint32_t Extract(const CpuidRegisters& regs, const BitField& f) {
-  const uint32_t mask = (1u << f.width) - 1u;
-  return (RegisterValue(regs, f.reg) >> f.shift) & mask;
+  return Bits(Reg(regs, f.reg), f.shift, f.width);
 }
 
-void StoreDecimal(const CpuidRegisters& regs, std::span<const BitField> fields) {
-  for (const BitField& f : fields) Record.*f.field = std::to_string(Extract(regs, f));
+void StoreDecimal(const CpuidRegisters& regs, std::span<const BitField> fields,
+                  AmdCacheTexts& texts) {
+  for (const BitField& f : fields) texts.*f.field = std::to_string(Extract(regs, f));
 }
 
 // clang-format off
 constexpr std::array<BitField, 16> kLeaf80000005Fields{{
-    {Reg::Eax, 24, 8, &TCpuidState::AmdL1DataTlb2M4MAssoc},
-    {Reg::Eax, 16, 8, &TCpuidState::AmdL1DataTlb2M4MEntries},
-    {Reg::Eax,  8, 8, &TCpuidState::AmdL1CodeTlb2M4MAssoc},
-    {Reg::Eax,  0, 8, &TCpuidState::AmdL1CodeTlb2M4MEntries},
-    {Reg::Ebx, 24, 8, &TCpuidState::AmdL1DataTlb4KAssoc},
-    {Reg::Ebx, 16, 8, &TCpuidState::AmdL1DataTlb4KEntries},
-    {Reg::Ebx,  8, 8, &TCpuidState::AmdL1CodeTlb4KAssoc},
-    {Reg::Ebx,  0, 8, &TCpuidState::AmdL1CodeTlb4KEntries},
-    {Reg::Ecx, 24, 8, &TCpuidState::AmdL1DataSize},
-    {Reg::Ecx, 16, 8, &TCpuidState::AmdL1DataAssoc},
-    {Reg::Ecx,  8, 8, &TCpuidState::AmdL1DataLinesPerTag},
-    {Reg::Ecx,  0, 8, &TCpuidState::AmdL1DataLineSize},
-    {Reg::Edx, 24, 8, &TCpuidState::AmdL1CodeSize},
-    {Reg::Edx, 16, 8, &TCpuidState::AmdL1CodeAssoc},
-    {Reg::Edx,  8, 8, &TCpuidState::AmdL1CodeLinesPerTag},
-    {Reg::Edx,  0, 8, &TCpuidState::AmdL1CodeLineSize},
+    {Register::Eax, 24, 8, &AmdCacheTexts::AmdL1DataTlb2M4MAssoc},
+    {Register::Eax, 16, 8, &AmdCacheTexts::AmdL1DataTlb2M4MEntries},
+    {Register::Eax,  8, 8, &AmdCacheTexts::AmdL1CodeTlb2M4MAssoc},
+    {Register::Eax,  0, 8, &AmdCacheTexts::AmdL1CodeTlb2M4MEntries},
+    {Register::Ebx, 24, 8, &AmdCacheTexts::AmdL1DataTlb4KAssoc},
+    {Register::Ebx, 16, 8, &AmdCacheTexts::AmdL1DataTlb4KEntries},
+    {Register::Ebx,  8, 8, &AmdCacheTexts::AmdL1CodeTlb4KAssoc},
+    {Register::Ebx,  0, 8, &AmdCacheTexts::AmdL1CodeTlb4KEntries},
+    {Register::Ecx, 24, 8, &AmdCacheTexts::AmdL1DataSize},
+    {Register::Ecx, 16, 8, &AmdCacheTexts::AmdL1DataAssoc},
+    {Register::Ecx,  8, 8, &AmdCacheTexts::AmdL1DataLinesPerTag},
+    {Register::Ecx,  0, 8, &AmdCacheTexts::AmdL1DataLineSize},
+    {Register::Edx, 24, 8, &AmdCacheTexts::AmdL1CodeSize},
+    {Register::Edx, 16, 8, &AmdCacheTexts::AmdL1CodeAssoc},
+    {Register::Edx,  8, 8, &AmdCacheTexts::AmdL1CodeLinesPerTag},
+    {Register::Edx,  0, 8, &AmdCacheTexts::AmdL1CodeLineSize},
 }};
 
 // EAX (the large-page L2 TLBs) and EDX (the L3) are read for today's processors only, below.
 constexpr std::array<BitField, 8> kLeaf80000006Fields{{
-    {Reg::Ebx, 28,  4, &TCpuidState::AmdL2DataTlbAssoc},
-    {Reg::Ebx, 16, 12, &TCpuidState::AmdL2DataTlbEntries},
-    {Reg::Ebx, 12,  4, &TCpuidState::AmdL2CodeTlbAssoc},
-    {Reg::Ebx,  0, 12, &TCpuidState::AmdL2CodeTlbEntries},
-    {Reg::Ecx, 16, 16, &TCpuidState::AmdL2Size},
-    {Reg::Ecx, 12,  4, &TCpuidState::AmdL2Assoc},
-    {Reg::Ecx,  8,  4, &TCpuidState::AmdL2LinesPerTag},
-    {Reg::Ecx,  0,  8, &TCpuidState::AmdL2LineSize},
+    {Register::Ebx, 28,  4, &AmdCacheTexts::AmdL2DataTlbAssoc},
+    {Register::Ebx, 16, 12, &AmdCacheTexts::AmdL2DataTlbEntries},
+    {Register::Ebx, 12,  4, &AmdCacheTexts::AmdL2CodeTlbAssoc},
+    {Register::Ebx,  0, 12, &AmdCacheTexts::AmdL2CodeTlbEntries},
+    {Register::Ecx, 16, 16, &AmdCacheTexts::AmdL2Size},
+    {Register::Ecx, 12,  4, &AmdCacheTexts::AmdL2Assoc},
+    {Register::Ecx,  8,  4, &AmdCacheTexts::AmdL2LinesPerTag},
+    {Register::Ecx,  0,  8, &AmdCacheTexts::AmdL2LineSize},
 }};
 // clang-format on
 
@@ -128,14 +113,14 @@ struct L1AssocText {
 };
 
 constexpr std::array<L1AssocText, 2> kL1AssocTexts{{
-    {{Reg::Ecx, 16, 8, &TCpuidState::AmdL1DataAssocText}, &L1AssocRow::data_text},
-    {{Reg::Edx, 16, 8, &TCpuidState::AmdL1CodeAssocText}, &L1AssocRow::code_text},
+    {{Register::Ecx, 16, 8, &AmdCacheTexts::AmdL1DataAssocText}, &L1AssocRow::data_text},
+    {{Register::Edx, 16, 8, &AmdCacheTexts::AmdL1CodeAssocText}, &L1AssocRow::code_text},
 }};
 
 constexpr std::array<BitField, 3> kL2AssocTexts{{
-    {Reg::Ebx, 28, 4, &TCpuidState::AmdL2DataTlbAssocText},
-    {Reg::Ebx, 12, 4, &TCpuidState::AmdL2CodeTlbAssocText},
-    {Reg::Ecx, 12, 4, &TCpuidState::AmdL2AssocText},
+    {Register::Ebx, 28, 4, &AmdCacheTexts::AmdL2DataTlbAssocText},
+    {Register::Ebx, 12, 4, &AmdCacheTexts::AmdL2CodeTlbAssocText},
+    {Register::Ecx, 12, 4, &AmdCacheTexts::AmdL2AssocText},
 }};
 // clang-format on
 
@@ -189,9 +174,9 @@ struct TodayWaysText {
 };
 
 constexpr std::array<TodayWaysText, 3> kWaysTextsOfToday{{
-    {{Reg::Ebx, 28, 4, &TCpuidState::AmdL2DataTlbAssocText}, 0},
-    {{Reg::Ebx, 12, 4, &TCpuidState::AmdL2CodeTlbAssocText}, 0},
-    {{Reg::Ecx, 12, 4, &TCpuidState::AmdL2AssocText},        2},
+    {{Register::Ebx, 28, 4, &AmdCacheTexts::AmdL2DataTlbAssocText}, 0},
+    {{Register::Ebx, 12, 4, &AmdCacheTexts::AmdL2CodeTlbAssocText}, 0},
+    {{Register::Ecx, 12, 4, &AmdCacheTexts::AmdL2AssocText},        2},
 }};
 // clang-format on
 
@@ -258,26 +243,28 @@ uint32_t AmdWaysOfCode(uint32_t code) {
   return row != nullptr ? row->ways : 0;
 }
 
-void DecodeAmdAssociativityOfToday(const std::vector<CacheGeometry>& deterministic) {
-  const CpuidRegisters l1 = ExecuteCpuid(0x80000005);
+void DecodeAmdAssociativityOfToday(const CpuidState& cpu,
+                                   const std::vector<CacheGeometry>& deterministic,
+                                   AmdCacheTexts& texts) {
+  const CpuidRegisters l1 = ExecuteCpuid(cpu, 0x80000005);
   for (const L1AssocText& t : kL1AssocTexts) {
-    Record.*t.code.field = L1WaysTextOfToday(Extract(l1, t.code));
+    texts.*t.code.field = L1WaysTextOfToday(Extract(l1, t.code));
   }
-  const CpuidRegisters l2 = ExecuteCpuid(0x80000006);
+  const CpuidRegisters l2 = ExecuteCpuid(cpu, 0x80000006);
   for (const TodayWaysText& t : kWaysTextsOfToday) {
-    Record.*t.code.field = WaysCodeText(Extract(l2, t.code), t.level, deterministic);
+    texts.*t.code.field = WaysCodeText(Extract(l2, t.code), t.level, deterministic);
   }
 }
 
-AmdLargePageTlbs DecodeAmdL2LargePageTlbs() {
-  const uint32_t eax = ExecuteCpuid(0x80000006).eax;
+AmdLargePageTlbs DecodeAmdL2LargePageTlbs(const CpuidState& cpu) {
+  const uint32_t eax = ExecuteCpuid(cpu, 0x80000006).eax;
   return {AmdWaysCodeText(eax >> 28), std::to_string((eax >> 16) & 0xFFF),
           AmdWaysCodeText((eax >> 12) & 0xF), std::to_string(eax & 0xFFF)};
 }
 
-int32_t DecodeAmdL3SizeKB(const std::vector<CacheGeometry>& deterministic) {
+int32_t DecodeAmdL3SizeKB(const CpuidState& cpu, const std::vector<CacheGeometry>& deterministic) {
   constexpr int32_t kL3UnitKB = 512;
-  const uint32_t edx = ExecuteCpuid(0x80000006).edx;
+  const uint32_t edx = ExecuteCpuid(cpu, 0x80000006).edx;
   const uint32_t code = (edx >> 12) & 0xF;
   const auto units = static_cast<int32_t>(edx >> 18);  // 14 bits: the product fits
   if (code != 0 && code != kSeeCacheLeaf && units != 0) return units * kL3UnitKB;
@@ -289,22 +276,22 @@ int32_t DecodeAmdL3SizeKB(const std::vector<CacheGeometry>& deterministic) {
   return 0;
 }
 
-void DecodeAmdL1() {
-  const CpuidRegisters regs = ExecuteCpuid(0x80000005);
-  StoreDecimal(regs, kLeaf80000005Fields);
+void DecodeAmdL1(const CpuidState& cpu, AmdCacheTexts& texts) {
+  const CpuidRegisters regs = ExecuteCpuid(cpu, 0x80000005);
+  StoreDecimal(regs, kLeaf80000005Fields, texts);
   for (const L1AssocText& t : kL1AssocTexts) {
     if (const L1AssocRow* row = FindCode(kL1Assoc, Extract(regs, t.code))) {
-      if (const auto& text = row->*t.column) Record.*t.code.field = *text;
+      if (const auto& text = row->*t.column) texts.*t.code.field = *text;
     }
   }
 }
 
-void DecodeAmdL2() {
-  const CpuidRegisters regs = ExecuteCpuid(0x80000006);
-  StoreDecimal(regs, kLeaf80000006Fields);
+void DecodeAmdL2(const CpuidState& cpu, AmdCacheTexts& texts) {
+  const CpuidRegisters regs = ExecuteCpuid(cpu, 0x80000006);
+  StoreDecimal(regs, kLeaf80000006Fields, texts);
   for (const BitField& t : kL2AssocTexts) {
     if (const L2AssocRow* row = FindCode(kL2Assoc, Extract(regs, t))) {
-      Record.*t.field = row->text;
+      texts.*t.field = row->text;
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cpuid_source.h"
+#include "cpu/bits.h"
 
 namespace {
 
@@ -49,14 +49,6 @@ std::string_view KindText(CacheKind kind) {
   return {};
 }
 
-uint32_t Bits(uint32_t value, int shift, uint32_t width) {
-  return (value >> shift) & ((1u << width) - 1u);
-}
-
-CpuidRegisters Execute(uint32_t leaf, uint32_t subleaf = 0) {
-  return CurrentCpuidSource().Execute(leaf, subleaf);
-}
-
 CacheGeometry GeometryOf(const CpuidRegisters& r, CacheKind kind) {
   CacheGeometry cache;
   cache.kind = kind;
@@ -83,10 +75,10 @@ std::optional<uint64_t> CacheSizeBytes(uint64_t ways, uint64_t partitions, uint6
   return size;
 }
 
-std::vector<CacheGeometry> ReadCacheLeaf(uint32_t leaf) {
+std::vector<CacheGeometry> ReadCacheLeaf(const CpuidState& cpu, uint32_t leaf) {
   std::vector<CacheGeometry> caches;
   for (uint32_t subleaf = 0; subleaf < kMaxCacheSubleaves; ++subleaf) {
-    const CpuidRegisters r = Execute(leaf, subleaf);
+    const CpuidRegisters r = cpu.Leaf(leaf, subleaf);
     const uint32_t type = Bits(r.eax, 0, 5);
     if (type == kNullType) break;
     const KindRow* kind = FindKindByType(type);
@@ -96,15 +88,15 @@ std::vector<CacheGeometry> ReadCacheLeaf(uint32_t leaf) {
   return caches;
 }
 
-std::vector<CacheGeometry> ReadIntelDeterministicCaches() {
-  if (Execute(0).eax < kIntelCacheLeaf) return {};
-  return ReadCacheLeaf(kIntelCacheLeaf);
+std::vector<CacheGeometry> ReadIntelDeterministicCaches(const CpuidState& cpu) {
+  if (cpu.MaxStandardLeaf() < kIntelCacheLeaf) return {};
+  return ReadCacheLeaf(cpu, kIntelCacheLeaf);
 }
 
-std::vector<CacheGeometry> ReadAmdDeterministicCaches() {
-  if (Execute(0x80000000).eax < kAmdCacheLeaf) return {};
-  if (Bits(Execute(kAmdFeatureLeaf).ecx, kTopologyExtensionsBit, 1) == 0) return {};
-  return ReadCacheLeaf(kAmdCacheLeaf);
+std::vector<CacheGeometry> ReadAmdDeterministicCaches(const CpuidState& cpu) {
+  if (cpu.Leaf(0x80000000).eax < kAmdCacheLeaf) return {};
+  if (!Bit(cpu.Leaf(kAmdFeatureLeaf).ecx, kTopologyExtensionsBit)) return {};
+  return ReadCacheLeaf(cpu, kAmdCacheLeaf);
 }
 
 const CacheGeometry* FindCache(const std::vector<CacheGeometry>& caches, uint32_t level,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cpu/snapshot.h"
+
 inline constexpr uint32_t kIntelCacheLeaf = 4;
 inline constexpr uint32_t kAmdCacheLeaf = 0x8000001D;
 
@@ -32,14 +34,14 @@ struct CacheGeometry {
 std::optional<uint64_t> CacheSizeBytes(uint64_t ways, uint64_t partitions, uint64_t line_bytes,
                                        uint64_t sets);
 
-// Every sub-leaf of `leaf` from 0 until the null type or the cap, as the current CPUID source
-// answers it; sub-leaves of a reserved type are skipped. Does not check that the leaf exists.
-std::vector<CacheGeometry> ReadCacheLeaf(uint32_t leaf);
+// Every sub-leaf of `leaf` from 0 until the null type or the cap, as the processor
+// answered it; sub-leaves of a reserved type are skipped. Does not check that the leaf exists.
+std::vector<CacheGeometry> ReadCacheLeaf(const CpuidState& cpu, uint32_t leaf);
 
 // Leaf 4 where the highest standard leaf reaches it; leaf 8000001Dh where the highest
 // extended leaf reaches it and leaf 80000001h ECX bit 22 (topology extensions) is set.
-std::vector<CacheGeometry> ReadIntelDeterministicCaches();
-std::vector<CacheGeometry> ReadAmdDeterministicCaches();
+std::vector<CacheGeometry> ReadIntelDeterministicCaches(const CpuidState& cpu);
+std::vector<CacheGeometry> ReadAmdDeterministicCaches(const CpuidState& cpu);
 
 // The first cache of that level and kind; Unified stands for a cache of any kind.
 const CacheGeometry* FindCache(const std::vector<CacheGeometry>& caches, uint32_t level,

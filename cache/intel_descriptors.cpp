@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cache/intel_descriptor_table.h"
+#include "cpu/bits.h"
 #include "cpu/cpuid.h"
 
 namespace {
@@ -47,6 +48,19 @@ constexpr std::array<TopEntryTest, 14> kTopEntryTests{{
 }};
 // clang-format on
 
+constexpr bool IsCacheOf(const IntelDescriptorRow& row, int level) {
+  return row.kind == DescriptorKind::Cache && row.level == level;
+}
+constexpr bool IsL1Code(const IntelDescriptorRow& row) {
+  return IsCacheOf(row, 1) && (row.type == CacheType::Instruction || row.type == CacheType::Trace);
+}
+constexpr bool IsL1Data(const IntelDescriptorRow& row) {
+  return IsCacheOf(row, 1) && row.type == CacheType::Data;
+}
+constexpr bool IsL2(const IntelDescriptorRow& row) {
+  return IsCacheOf(row, 2);
+}
+
 // Walks the rows instead of asking FindIntelDescriptor: GCC's UBSan instrumentation makes a
 // comparison of the pointer it returns non-constant inside a static_assert.
 static_assert(
@@ -54,7 +68,7 @@ static_assert(
       for (const TopEntryTest& test : kTopEntryTests) {
         bool promotable = false;
         for (const IntelDescriptorRow& row : kIntelDescriptors) {
-          promotable |= row.byte == test.byte && !row.text.empty() && !row.l2.empty();
+          promotable |= row.byte == test.byte && !row.text.empty() && IsL2(row);
         }
         if (!promotable) return false;
       }
@@ -64,42 +78,48 @@ static_assert(
 
 using SlotRows = std::array<const IntelDescriptorRow*, kSlotCount>;
 
-// Sizes taken from whichever slot holds them last; a slot without one leaves the field as it was.
-void KeepLastSize(const SlotRows& rows, std::string_view IntelDescriptorRow::*size,
+// Sizes taken from whichever slot holds them last.
+void KeepLastSize(const SlotRows& rows, bool (*gives)(const IntelDescriptorRow&),
                   std::string& field) {
   for (const IntelDescriptorRow* row : rows) {
-    if (row != nullptr && !(row->*size).empty()) field = row->*size;
+    if (row != nullptr && gives(*row)) field = std::to_string(row->size);
   }
 }
 
-// 40h says there is no L2 or L3; leaf 4 lists the caches that exist.
-constexpr uint8_t kNoCacheDescriptor = 0x40;
-
 bool IsTlbRow(const IntelDescriptorRow& row) {
-  return !row.text.empty() && row.l1_code.empty() && row.l1_data.empty() && row.l2.empty() &&
-         row.l3_kb == 0 && row.byte != kNoCacheDescriptor;
+  return row.kind == DescriptorKind::Tlb;
 }
 
 }  // namespace
 
-std::vector<std::string_view> ReadLeaf2TlbTexts() {
-  const CpuidRegisters regs = ExecuteCpuid(2);
-  std::vector<std::string_view> texts;
+std::vector<uint8_t> ReadLeaf2Descriptors(const CpuidState& cpu) {
+  const CpuidRegisters regs = ExecuteCpuid(cpu, 2);
+  std::vector<uint8_t> bytes;
   const std::array<uint32_t, 4> registers{regs.eax, regs.ebx, regs.ecx, regs.edx};
   for (size_t i = 0; i < registers.size(); ++i) {
     const uint32_t reg = registers[i];
-    if ((reg & 0x80000000u) != 0) continue;
+    if (Bit(reg, 31)) continue;
     // AL of EAX is the repeat count, not a descriptor.
     for (int shift = i == 0 ? 8 : 0; shift < 32; shift += 8) {
-      const IntelDescriptorRow* row = FindIntelDescriptor(static_cast<uint8_t>(reg >> shift));
-      if (row != nullptr && IsTlbRow(*row)) texts.push_back(row->text);
+      const auto byte = static_cast<uint8_t>(Bits(reg, shift, 8));
+      if (byte != 0) bytes.push_back(byte);
     }
+  }
+  return bytes;
+}
+
+std::vector<std::string_view> ReadLeaf2TlbTexts(const CpuidState& cpu) {
+  std::vector<std::string_view> texts;
+  for (uint8_t byte : ReadLeaf2Descriptors(cpu)) {
+    const IntelDescriptorRow* row = FindIntelDescriptor(byte);
+    if (row != nullptr && IsTlbRow(*row)) texts.push_back(row->text);
   }
   return texts;
 }
 
-void DecodeIntelDescriptors() {
-  const CpuidRegisters regs = ExecuteCpuid(2);
+IntelDescriptorInfo DecodeIntelDescriptors(const CpuidState& cpu) {
+  const CpuidRegisters regs = ExecuteCpuid(cpu, 2);
+  IntelDescriptorInfo info;
 
   std::array<uint8_t, kSlotCount> bytes{};
   SlotRows rows{};
@@ -109,7 +129,7 @@ void DecodeIntelDescriptors() {
     rows[slot] = FindIntelDescriptor(bytes[slot]);
   }
 
-  auto& texts = Record.DescriptorTexts;
+  auto& texts = info.DescriptorTexts;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (rows[slot] != nullptr && !rows[slot]->text.empty()) texts[slot] = rows[slot]->text;
   }
@@ -118,16 +138,16 @@ void DecodeIntelDescriptors() {
     if (bytes[test.slot] == test.byte) texts[0] = rows[test.slot]->text;
   }
 
-  // Unlike the other sizes, the L3 size is reset every run and the first slot wins.
-  Record.L3SizeKB = 0;
+  // Unlike the other sizes, the first slot with an L3 size wins.
   for (const IntelDescriptorRow* row : rows) {
-    if (row != nullptr && row->l3_kb != 0) {
-      Record.L3SizeKB = row->l3_kb;
+    if (row != nullptr && IsCacheOf(*row, 3)) {
+      info.L3SizeKB = static_cast<int32_t>(row->size);
       break;
     }
   }
 
-  KeepLastSize(rows, &IntelDescriptorRow::l2, Record.L2SizeText);
-  KeepLastSize(rows, &IntelDescriptorRow::l1_code, Record.L1CodeSizeText);
-  KeepLastSize(rows, &IntelDescriptorRow::l1_data, Record.L1DataSizeText);
+  KeepLastSize(rows, IsL2, info.L2SizeText);
+  KeepLastSize(rows, IsL1Code, info.L1CodeSizeText);
+  KeepLastSize(rows, IsL1Data, info.L1DataSizeText);
+  return info;
 }

@@ -33,41 +33,50 @@ std::string RatedSpeedFromBrand(const std::string& brand) {
   return text.substr(0, text.find('\0'));
 }
 
-std::string OverclockCaption(const RatedSpeedRow& row) {
-  if (Record.ClockMHz > row.threshold_mhz) {
-    Record.OverclockPercent = Record.ClockMHz / row.rated_mhz * 100 - 100;
-    Record.OverclockText = CutToWidth(FloatText(Record.OverclockPercent), kOverclockWidth);
-    return "Yes " + Record.OverclockText + "%";
+// The figures each step works out, and the separator they are written with.
+struct Working {
+  double clock_mhz;
+  char separator;
+  ClockDetails& details;
+};
+
+std::string OverclockCaption(const RatedSpeedRow& row, Working& w) {
+  if (w.clock_mhz > row.threshold_mhz) {
+    w.details.OverclockPercent = w.clock_mhz / row.rated_mhz * 100 - 100;
+    w.details.OverclockText =
+        CutToWidth(FloatText(w.details.OverclockPercent, w.separator), kOverclockWidth);
+    return "Yes " + w.details.OverclockText + "%";
   }
   return "no";
 }
 
-void ApplyRatedSpeed(const RatedSpeedRow& row, ClockDetails& details) {
-  details.rated_speed = &row;
-  Record.SysClockMHz = Record.ClockMHz / row.multiplier;
-  Record.SysClockText = FloatText(Record.SysClockMHz);
-  Record.BusClockMHz = Record.SysClockMHz * kBusTransfersPerClock;
-  Record.BusClockText = FloatText(Record.BusClockMHz);
-  Record.SysClockText = CutToWidth(Record.SysClockText, kSysClockWidth);
-  Record.BusClockText = CutToWidth(Record.BusClockText, kBusClockWidth);
-  details.overclock_caption = OverclockCaption(row);
+void ApplyRatedSpeed(const RatedSpeedRow& row, Working& w) {
+  ClockDetails& d = w.details;
+  d.rated_speed = &row;
+  d.SysClockMHz = w.clock_mhz / row.multiplier;
+  d.BusClockMHz = d.SysClockMHz * kBusTransfersPerClock;
+  d.SysClockText = CutToWidth(FloatText(d.SysClockMHz, w.separator), kSysClockWidth);
+  d.BusClockText = CutToWidth(FloatText(d.BusClockMHz, w.separator), kBusClockWidth);
+  d.overclock_caption = OverclockCaption(row, w);
 }
 
-std::string OverclockAgainstBase(double base_mhz) {
-  if (Record.ClockMHz <= base_mhz * (1 + kBaseSpeedTolerance)) return "no";
-  Record.OverclockPercent = Record.ClockMHz / base_mhz * 100 - 100;
-  Record.OverclockText = CutToWidth(FloatText(Record.OverclockPercent), kOverclockWidth);
-  return "Yes " + Record.OverclockText + "%";
+std::string OverclockAgainstBase(double base_mhz, Working& w) {
+  if (w.clock_mhz <= base_mhz * (1 + kBaseSpeedTolerance)) return "no";
+  w.details.OverclockPercent = w.clock_mhz / base_mhz * 100 - 100;
+  w.details.OverclockText =
+      CutToWidth(FloatText(w.details.OverclockPercent, w.separator), kOverclockWidth);
+  return "Yes " + w.details.OverclockText + "%";
 }
 
-void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, ClockDetails& details) {
-  details.base_speed_text = FixedText(leaf.base_mhz, 2) + " MHz";
-  details.overclock_caption = OverclockAgainstBase(leaf.base_mhz);
+void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, Working& w) {
+  ClockDetails& d = w.details;
+  d.base_speed_text = FixedText(leaf.base_mhz, 2, w.separator) + " MHz";
+  d.overclock_caption = OverclockAgainstBase(leaf.base_mhz, w);
   if (leaf.bus_mhz == 0) return;
-  Record.BusClockMHz = leaf.bus_mhz;
-  Record.BusClockText = CutToWidth(FloatText(Record.BusClockMHz), kBusClockWidth);
+  d.BusClockMHz = leaf.bus_mhz;
+  d.BusClockText = CutToWidth(FloatText(d.BusClockMHz, w.separator), kBusClockWidth);
   const double multiplier = std::round(100.0 * leaf.base_mhz / leaf.bus_mhz) / 100;
-  details.multiplier_text = "x " + FloatText(multiplier);
+  d.multiplier_text = "x " + FloatText(multiplier, w.separator);
 }
 
 template <size_t N>
@@ -83,24 +92,26 @@ L2Speed L2SpeedOf(const std::string& codename) {
 
 }  // namespace
 
-ClockDetails ComputeClockDetails() {
+ClockDetails ComputeClockDetails(const CpuidState& cpu, const ProcessorClock& clock,
+                                 char decimal_separator) {
   ClockDetails details;
-  const bool of_today = IsProcessorOfToday();
-  if (!of_today && VendorIs(kVendorIntel)) {
-    details.micro_op_unit = Record.Family == 15;
-    if (GetProcessorName() == "Pentium 4a") {
+  Working w{clock.ClockMHz, decimal_separator, details};
+  const bool of_today = IsProcessorOfToday(cpu);
+  if (!of_today && VendorIs(cpu, kVendorIntel)) {
+    details.micro_op_unit = ReadSignature(cpu).Family == 15;
+    if (GetProcessorName(cpu) == "Pentium 4a") {
       details.is_pentium_4a = true;
-      Record.RatedSpeedText = RatedSpeedFromBrand(ReadBrandString());
-      if (const RatedSpeedRow* row = FindRatedSpeed(Record.RatedSpeedText)) {
-        ApplyRatedSpeed(*row, details);
+      details.RatedSpeedText = RatedSpeedFromBrand(ReadBrandString(cpu));
+      if (const RatedSpeedRow* row = FindRatedSpeed(details.RatedSpeedText)) {
+        ApplyRatedSpeed(*row, w);
       }
     }
   }
-  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf()) {
-    ApplyFrequencyLeaf(*leaf, details);
-  }
-  Record.HalfClockText = CutToWidth(FloatText(Record.ClockMHz / 2), kHalfClockWidth);
+  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(cpu))
+    ApplyFrequencyLeaf(*leaf, w);
+  details.HalfClockText =
+      CutToWidth(FloatText(clock.ClockMHz / 2, decimal_separator), kHalfClockWidth);
   // Today's L2 and L3 sit on the die and run with the cores.
-  details.l2_speed = of_today ? L2Speed::FullClock : L2SpeedOf(GetCodename());
+  details.l2_speed = of_today ? L2Speed::FullClock : L2SpeedOf(GetCodename(cpu));
   return details;
 }

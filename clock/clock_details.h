@@ -3,12 +3,25 @@
 
 #include <string>
 
+#include "clock/processor_clock.h"
 #include "clock/rated_speed_table.h"
+#include "cpu/snapshot.h"
 
 enum class L2Speed { NotApplicable, HalfClock, FullClock };
 
-// What the clock-details step shows besides the record's texts.
+// What the clock-details step shows.
 struct ClockDetails {
+  // The Pentium 4a's rated speed as its brand string gives it ("1.60"), with the system and bus
+  // clocks and the overclock figure its table row gives.
+  std::string RatedSpeedText;
+  double SysClockMHz = 0;
+  double BusClockMHz = 0;
+  double OverclockPercent = 0;
+  std::string OverclockText;
+  std::string SysClockText;
+  std::string BusClockText;
+  std::string HalfClockText;
+
   bool micro_op_unit = false;  // the L1 code cache is counted in thousands of micro-ops
   bool is_pentium_4a = false;  // the speed box's extra lines apply
   const RatedSpeedRow* rated_speed = nullptr;  // the Pentium 4a's row, when its brand has one
@@ -20,9 +33,9 @@ struct ClockDetails {
   std::string multiplier_text;
 };
 
-// Reads ClockMHz; writes HalfClockText always; for a Pentium 4a RatedSpeedText,
-// and when the table holds that speed the system and bus clocks and, above the
-// row's threshold, the overclock figure. A processor of today takes nothing from the
-// period's tables; where leaf 16h states a base frequency, the bus clock and overclock
-// figure come from it instead.
-ClockDetails ComputeClockDetails();
+// HalfClockText always; for a Pentium 4a RatedSpeedText, and when the table holds that speed
+// the system and bus clocks and, above the row's threshold, the overclock figure. A processor
+// of today takes nothing from the period's tables; where leaf 16h states a base frequency, the
+// bus clock and overclock figure come from it instead.
+ClockDetails ComputeClockDetails(const CpuidState& cpu, const ProcessorClock& clock,
+                                 char decimal_separator);

@@ -4,13 +4,12 @@
 // bus frequencies in MHz; the upper bits are reserved.
 #include "clock/frequency_leaf.h"
 
-#include "platform/cpuid_source.h"
+#include "cpu/bits.h"
 
-std::optional<FrequencyLeaf> ReadFrequencyLeaf() {
-  CpuidSource& cpu = CurrentCpuidSource();
-  if (cpu.Execute(0, 0).eax < kFrequencyLeaf) return std::nullopt;
-  const CpuidRegisters r = cpu.Execute(kFrequencyLeaf, 0);
-  const FrequencyLeaf leaf{r.eax & 0xFFFF, r.ebx & 0xFFFF, r.ecx & 0xFFFF};
+std::optional<FrequencyLeaf> ReadFrequencyLeaf(const CpuidState& cpu) {
+  if (cpu.MaxStandardLeaf() < kFrequencyLeaf) return std::nullopt;
+  const CpuidRegisters r = cpu.Leaf(kFrequencyLeaf);
+  const FrequencyLeaf leaf{Bits(r.eax, 0, 16), Bits(r.ebx, 0, 16), Bits(r.ecx, 0, 16)};
   if (leaf.base_mhz == 0) return std::nullopt;
   return leaf;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "cpu/snapshot.h"
+
 inline constexpr uint32_t kFrequencyLeaf = 0x16;
 
 struct FrequencyLeaf {
@@ -14,4 +16,4 @@ struct FrequencyLeaf {
 
 // Empty where the highest standard leaf stops short of 16h or the leaf states no base
 // frequency (processors and hypervisors that list the leaf may leave it zero).
-std::optional<FrequencyLeaf> ReadFrequencyLeaf();
+std::optional<FrequencyLeaf> ReadFrequencyLeaf(const CpuidState& cpu);

@@ -1,4 +1,4 @@
-// The core clock of one activation: measured and written into the processor record.
+// The core clock of one activation, measured with the time-stamp counter.
 #include "clock/processor_clock.h"
 
 #include "clock/float_text.h"
@@ -11,19 +11,22 @@ constexpr size_t kClockTextWidth = 7;
 
 }  // namespace
 
-void MeasureProcessorClock() {
-  Record.ClockMHz = MeasureClockByPerfCounter(1000);
-  if (VendorIs(kVendorAmd)) {
-    if (Record.Family == 5) {
+ProcessorClock MeasureProcessorClock(const CpuidState& cpu, TimeSource& time,
+                                     char decimal_separator) {
+  ProcessorClock clock;
+  clock.ClockMHz = MeasureClockByPerfCounter(time, 1000);
+  if (VendorIs(cpu, kVendorAmd)) {
+    if (ReadSignature(cpu).Family == 5) {
       // The text comes from a second, tick-counter measurement while ClockMHz
       // keeps the first: the L2 speed is halved from ClockMHz, not from this.
-      Record.ClockText = FixedText(MeasureClockByTicks(), 1);
+      clock.ClockText = FixedText(MeasureClockByTicks(time), 1, decimal_separator);
     } else {
-      Record.ClockMHz = MeasureClockByPerfCounter(100);
-      Record.ClockText = FloatText(Record.ClockMHz);
+      clock.ClockMHz = MeasureClockByPerfCounter(time, 100);
+      clock.ClockText = FloatText(clock.ClockMHz, decimal_separator);
     }
   } else {
-    Record.ClockText = FloatText(Record.ClockMHz);
+    clock.ClockText = FloatText(clock.ClockMHz, decimal_separator);
   }
-  Record.ClockText = CutToWidth(Record.ClockText, kClockTextWidth);
+  clock.ClockText = CutToWidth(clock.ClockText, kClockTextWidth);
+  return clock;
 }

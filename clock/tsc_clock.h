@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-uint64_t ReadTimeStampCounter();
+#include "platform/time_source.h"
+
+uint64_t ReadTimeStampCounter(TimeSource& time);
 // Whole MHz over one second of the millisecond tick counter.
-double MeasureClockByTicks();
+double MeasureClockByTicks(TimeSource& time);
 // MHz over a sleep of `milliseconds`, timed by the performance counter.
-float MeasureClockByPerfCounter(int32_t milliseconds);
+float MeasureClockByPerfCounter(TimeSource& time, int32_t milliseconds);

@@ -1,6 +1,7 @@
-// CPUID readers filling the query group of the processor record.
+// The processor query: signature fields, flags, vendor and brand strings, read from a snapshot.
 #include "cpu/cpuid.h"
 
+#include "cpu/bits.h"
 #include "cpu/feature_flags.h"
 #include "cpu/tcpuid.h"
 
@@ -10,64 +11,48 @@ void AppendLittleEndian(std::string& out, uint32_t reg) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((reg >> (8 * i)) & 0xFF));
 }
 
-int32_t Bits(uint32_t value, int shift, uint32_t mask) {
-  return static_cast<int32_t>((value >> shift) & mask);
+int32_t Field(uint32_t value, int shift, int width) {
+  return static_cast<int32_t>(Bits(value, shift, width));
 }
 
 }  // namespace
 
-CpuidRegisters ExecuteCpuid(uint32_t leaf) {
-  return CurrentCpuidSource().Execute(leaf, 0);
+CpuidRegisters ExecuteCpuid(const CpuidState& cpu, uint32_t leaf, uint32_t subleaf) {
+  return cpu.Leaf(leaf, subleaf);
 }
 
-bool IsCpuidSupported() {
-  return CurrentCpuidSource().IdFlagToggles();
+int32_t ReadMaxStandardLeaf(const CpuidState& cpu) {
+  return static_cast<int32_t>(ExecuteCpuid(cpu, 0).eax);
 }
 
-void ReadMaxStandardLeaf() {
-  Record.MaxStandardLeaf = static_cast<int32_t>(ExecuteCpuid(0).eax);
+Signature ReadSignature(const CpuidState& cpu) {
+  const CpuidRegisters r = ExecuteCpuid(cpu, 1);
+  Signature s;
+  s.ProcessorType = Field(r.eax, 12, 4);
+  s.Family = Field(r.eax, 8, 4);
+  s.Model = Field(r.eax, 4, 4);
+  s.Stepping = Field(r.eax, 0, 4);
+  s.BrandIndex = Field(r.ebx, 0, 4);
+  s.ExtendedFamily = Field(r.eax, 20, 4);
+  return s;
 }
 
-void ReadLeaf(uint32_t& eax, uint32_t& ebx, uint32_t& ecx, uint32_t& edx) {
-  CpuidRegisters r = ExecuteCpuid(static_cast<uint32_t>(Record.RequestedLeaf));
-  eax = r.eax;
-  ebx = r.ebx;
-  ecx = r.ecx;
-  edx = r.edx;
-}
-
-void ReadSignature() {
-  Record.RequestedLeaf = 1;
-  uint32_t eax, ebx, ecx, edx;
-  ReadLeaf(eax, ebx, ecx, edx);
-  Record.ProcessorType = Bits(eax, 12, 0xF);
-  Record.Family = Bits(eax, 8, 0xF);
-  Record.Model = Bits(eax, 4, 0xF);
-  Record.Stepping = Bits(eax, 0, 0xF);
-  Record.BrandIndex = Bits(ebx, 0, 0xF);
-  Record.ExtendedFamily = Bits(eax, 20, 0xF);
-}
-
-void ReadFeatureFlags() {
-  Record.RequestedLeaf = 1;
-  uint32_t eax, ebx, ecx, edx;
-  ReadLeaf(eax, ebx, ecx, edx);
+FeatureFlags ReadFeatureFlags(const CpuidState& cpu) {
+  const CpuidRegisters r = ExecuteCpuid(cpu, 1);
+  FeatureFlags flags;
   for (const FeatureFlagRow& flag : kFeatureFlags) {
-    uint32_t reg = flag.reg == FlagRegister::Ecx ? ecx : edx;
-    Record.*flag.field = Bits(reg, flag.bit, 1);
+    flags.*flag.field = Field(Reg(r, flag.reg), flag.bit, 1);
   }
+  return flags;
 }
 
-void ReadExtendedFeatures() {
-  TCPUID signature;
-  Record.ExtFamily = signature.Family;
-  Record.ExtModel = signature.Model;
-  Record.ExtStepping = signature.Stepping;
-  Record.ExtFlags = signature.Flags;
+ExtendedFeatures ReadExtendedFeatures(const CpuidState& cpu) {
+  const TCPUID signature(cpu);
+  return {signature.Family, signature.Model, signature.Stepping, signature.Flags};
 }
 
-std::string ReadVendorString() {
-  CpuidRegisters r = ExecuteCpuid(0);
+std::string ReadVendorString(const CpuidState& cpu) {
+  const CpuidRegisters r = ExecuteCpuid(cpu, 0);
   std::string vendor;
   vendor.reserve(12);
   AppendLittleEndian(vendor, r.ebx);
@@ -76,11 +61,11 @@ std::string ReadVendorString() {
   return vendor;
 }
 
-std::string ReadBrandString() {
+std::string ReadBrandString(const CpuidState& cpu) {
   std::string brand;
   brand.reserve(48);
   for (uint32_t leaf = 0x80000002; leaf <= 0x80000004; ++leaf) {
-    CpuidRegisters r = ExecuteCpuid(leaf);
+    const CpuidRegisters r = ExecuteCpuid(cpu, leaf);
     AppendLittleEndian(brand, r.eax);
     AppendLittleEndian(brand, r.ebx);
     AppendLittleEndian(brand, r.ecx);
@@ -89,14 +74,12 @@ std::string ReadBrandString() {
   return brand;
 }
 
-std::string GetInstructionSet() {
-  ReadFeatureFlags();
-  ReadExtendedFeatures();
-  if (Record.FlagIA64 == 1) return "IA-64";
-  if (Record.ExtFlags[2] == 1) return "X86-64-(AA64)";
+std::string GetInstructionSet(const CpuidState& cpu) {
+  if (ReadFeatureFlags(cpu).FlagIA64 == 1) return "IA-64";
+  if (ReadExtendedFeatures(cpu).ExtFlags[2] == 1) return "X86-64-(AA64)";
   return "X86-(IA32)";
 }
 
-bool VendorIs(std::string_view vendor) {
-  return ReadVendorString() == vendor;
+bool VendorIs(const CpuidState& cpu, std::string_view vendor) {
+  return ReadVendorString(cpu) == vendor;
 }

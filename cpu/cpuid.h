@@ -1,12 +1,13 @@
-// The processor query: CPUID readers that fill the query group of Record.
+// The processor query: pure readers of one CPU's snapshot for its signature, flags, vendor and
+// brand string.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "cpu/cpuid_state.h"
-#include "platform/cpuid_source.h"
+#include "cpu/snapshot.h"
 
 inline constexpr std::string_view kVendorIntel = "GenuineIntel";
 inline constexpr std::string_view kVendorAmd = "AuthenticAMD";
@@ -17,20 +18,83 @@ inline constexpr std::string_view kVendorNexGen = "NexGenDriven";
 inline constexpr std::string_view kVendorHygon = "HygonGenuine";
 inline constexpr std::string_view kVendorZhaoxin = "  Shanghai  ";
 
-// The one primitive every reader goes through.
-CpuidRegisters ExecuteCpuid(uint32_t leaf);
+// What the processor answered for a leaf when it was read.
+CpuidRegisters ExecuteCpuid(const CpuidState& cpu, uint32_t leaf, uint32_t subleaf = 0);
 
-void ReadMaxStandardLeaf();
-void ReadLeaf(uint32_t& eax, uint32_t& ebx, uint32_t& ecx, uint32_t& edx);
-void ReadSignature();
-void ReadFeatureFlags();
-void ReadExtendedFeatures();
+// Leaf 1 EAX and EBX as the knowledge tables key them.
+struct Signature {
+  int32_t ProcessorType = 0;   // EAX bits 15..12 (four bits, not two)
+  int32_t Family = 0;          // EAX bits 11..8 only
+  int32_t Model = 0;           // EAX bits 7..4 only
+  int32_t Stepping = 0;        // EAX bits 3..0
+  int32_t ExtendedFamily = 0;  // EAX bits 23..20 only
+  int32_t BrandIndex = 0;      // EBX bits 3..0 only
+};
+
+// The leaf-1 flags, each exactly 0 or 1; the table in cpu/feature_flags.h says which bit.
+struct FeatureFlags {
+  int32_t FlagCID = 0;
+  int32_t FlagTM2 = 0;
+  int32_t FlagDSCPL = 0;
+  int32_t FlagMON = 0;
+  int32_t FlagEcx9 = 0;
+  int32_t FlagEcx7 = 0;
+  int32_t FlagEcx6 = 0;
+  int32_t FlagEcx5 = 0;
+  int32_t FlagEcx2 = 0;
+  int32_t FlagEcx1 = 0;
+  int32_t FlagSSE3 = 0;
+  int32_t FlagVME = 0;
+  int32_t FlagFPU = 0;
+  int32_t FlagDE = 0;
+  int32_t FlagPSE = 0;
+  int32_t FlagMSR = 0;
+  int32_t FlagTSC = 0;
+  int32_t FlagPAE = 0;
+  int32_t FlagMCE = 0;
+  int32_t FlagCX8 = 0;
+  int32_t FlagAPIC = 0;
+  int32_t FlagSEP = 0;
+  int32_t FlagMTRR = 0;
+  int32_t FlagPGE = 0;
+  int32_t FlagMCA = 0;
+  int32_t FlagPAT = 0;
+  int32_t FlagCMOV = 0;
+  int32_t FlagPSE36 = 0;
+  int32_t FlagPSN = 0;
+  int32_t FlagCLFL = 0;
+  int32_t FlagDTES = 0;
+  int32_t FlagEdx20 = 0;
+  int32_t FlagEdx10 = 0;
+  int32_t FlagMMX = 0;
+  int32_t FlagACPI = 0;
+  int32_t FlagFXSR = 0;
+  int32_t FlagSS = 0;
+  int32_t FlagSSE = 0;
+  int32_t FlagSSE2 = 0;
+  int32_t FlagHTT = 0;
+  int32_t FlagPBE = 0;
+  int32_t FlagIA64 = 0;
+  int32_t FlagTM = 0;
+};
+
+// Leaf 80000001h as TCPUID decodes it.
+struct ExtendedFeatures {
+  int32_t ExtFamily = 0;
+  int32_t ExtModel = 0;
+  int32_t ExtStepping = 0;
+  std::array<int32_t, 32> ExtFlags{};  // entry i is leaf 80000001h EDX bit 31 - i
+};
+
+int32_t ReadMaxStandardLeaf(const CpuidState& cpu);
+Signature ReadSignature(const CpuidState& cpu);
+FeatureFlags ReadFeatureFlags(const CpuidState& cpu);
+ExtendedFeatures ReadExtendedFeatures(const CpuidState& cpu);
 // Exactly 12 bytes, NUL bytes kept.
-std::string ReadVendorString();
+std::string ReadVendorString(const CpuidState& cpu);
 // Exactly 48 bytes, leading blanks and NUL bytes kept.
-std::string ReadBrandString();
-std::string GetInstructionSet();
-bool IsCpuidSupported();
+std::string ReadBrandString(const CpuidState& cpu);
+std::string GetInstructionSet(const CpuidState& cpu);
 
-// True when the vendor string read afresh equals `vendor` byte for byte.
-bool VendorIs(std::string_view vendor);
+// True when the vendor string equals `vendor` byte for byte.
+bool VendorIs(const CpuidState& cpu, std::string_view vendor);

@@ -5,61 +5,60 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cpu/cpuid_state.h"
-
-enum class FlagRegister { Ecx, Edx };
+#include "cpu/bits.h"
+#include "cpu/cpuid.h"
 
 struct FeatureFlagRow {
-  int32_t TCpuidState::*field;
-  FlagRegister reg;
+  int32_t FeatureFlags::*field;
+  Register reg;
   int bit;
   std::string_view mnemonic;
 };
 
 // clang-format off
 inline constexpr std::array<FeatureFlagRow, 43> kFeatureFlags{{
-    {&TCpuidState::FlagCID,   FlagRegister::Ecx, 10, "cid"},
-    {&TCpuidState::FlagTM2,   FlagRegister::Ecx,  8, "tm2"},
-    {&TCpuidState::FlagDSCPL, FlagRegister::Ecx,  4, "dscpl"},
-    {&TCpuidState::FlagMON,   FlagRegister::Ecx,  3, "mon"},
-    {&TCpuidState::FlagEcx9,  FlagRegister::Ecx,  9, "reserved"},
-    {&TCpuidState::FlagEcx7,  FlagRegister::Ecx,  7, "reserved"},
-    {&TCpuidState::FlagEcx6,  FlagRegister::Ecx,  6, "reserved"},
-    {&TCpuidState::FlagEcx5,  FlagRegister::Ecx,  5, "reserved"},
-    {&TCpuidState::FlagEcx2,  FlagRegister::Ecx,  2, "reserved"},
-    {&TCpuidState::FlagEcx1,  FlagRegister::Ecx,  1, "reserved"},
-    {&TCpuidState::FlagSSE3,  FlagRegister::Ecx,  0, "sse3"},
-    {&TCpuidState::FlagVME,   FlagRegister::Edx,  1, "vme"},
-    {&TCpuidState::FlagFPU,   FlagRegister::Edx,  0, "fpu"},
-    {&TCpuidState::FlagDE,    FlagRegister::Edx,  2, "de"},
-    {&TCpuidState::FlagPSE,   FlagRegister::Edx,  3, "pse"},
-    {&TCpuidState::FlagMSR,   FlagRegister::Edx,  5, "msr"},
-    {&TCpuidState::FlagTSC,   FlagRegister::Edx,  4, "tsc"},
-    {&TCpuidState::FlagPAE,   FlagRegister::Edx,  6, "pae"},
-    {&TCpuidState::FlagMCE,   FlagRegister::Edx,  7, "mce"},
-    {&TCpuidState::FlagCX8,   FlagRegister::Edx,  8, "cx8"},
-    {&TCpuidState::FlagAPIC,  FlagRegister::Edx,  9, "apic"},
-    {&TCpuidState::FlagSEP,   FlagRegister::Edx, 11, "sep"},
-    {&TCpuidState::FlagMTRR,  FlagRegister::Edx, 12, "mtrr"},
-    {&TCpuidState::FlagPGE,   FlagRegister::Edx, 13, "pge"},
-    {&TCpuidState::FlagMCA,   FlagRegister::Edx, 14, "mca"},
-    {&TCpuidState::FlagPAT,   FlagRegister::Edx, 16, "pat"},
-    {&TCpuidState::FlagCMOV,  FlagRegister::Edx, 15, "cmov"},
-    {&TCpuidState::FlagPSE36, FlagRegister::Edx, 17, "pse36"},
-    {&TCpuidState::FlagPSN,   FlagRegister::Edx, 18, "psn"},
-    {&TCpuidState::FlagCLFL,  FlagRegister::Edx, 19, "clfl"},
-    {&TCpuidState::FlagDTES,  FlagRegister::Edx, 21, "dtes"},
-    {&TCpuidState::FlagEdx20, FlagRegister::Edx, 20, "reserved"},
-    {&TCpuidState::FlagEdx10, FlagRegister::Edx, 10, "reserved"},
-    {&TCpuidState::FlagMMX,   FlagRegister::Edx, 23, "mmx"},
-    {&TCpuidState::FlagACPI,  FlagRegister::Edx, 22, "acpi"},
-    {&TCpuidState::FlagFXSR,  FlagRegister::Edx, 24, "fxsr"},
-    {&TCpuidState::FlagSS,    FlagRegister::Edx, 27, "ss"},
-    {&TCpuidState::FlagSSE,   FlagRegister::Edx, 25, "sse"},
-    {&TCpuidState::FlagSSE2,  FlagRegister::Edx, 26, "sse2"},
-    {&TCpuidState::FlagHTT,   FlagRegister::Edx, 28, "htt"},
-    {&TCpuidState::FlagPBE,   FlagRegister::Edx, 31, "pbe"},
-    {&TCpuidState::FlagIA64,  FlagRegister::Edx, 30, "ia64"},
-    {&TCpuidState::FlagTM,    FlagRegister::Edx, 29, "tm"},
+    {&FeatureFlags::FlagCID,   Register::Ecx, 10, "cid"},
+    {&FeatureFlags::FlagTM2,   Register::Ecx,  8, "tm2"},
+    {&FeatureFlags::FlagDSCPL, Register::Ecx,  4, "dscpl"},
+    {&FeatureFlags::FlagMON,   Register::Ecx,  3, "mon"},
+    {&FeatureFlags::FlagEcx9,  Register::Ecx,  9, "reserved"},
+    {&FeatureFlags::FlagEcx7,  Register::Ecx,  7, "reserved"},
+    {&FeatureFlags::FlagEcx6,  Register::Ecx,  6, "reserved"},
+    {&FeatureFlags::FlagEcx5,  Register::Ecx,  5, "reserved"},
+    {&FeatureFlags::FlagEcx2,  Register::Ecx,  2, "reserved"},
+    {&FeatureFlags::FlagEcx1,  Register::Ecx,  1, "reserved"},
+    {&FeatureFlags::FlagSSE3,  Register::Ecx,  0, "sse3"},
+    {&FeatureFlags::FlagVME,   Register::Edx,  1, "vme"},
+    {&FeatureFlags::FlagFPU,   Register::Edx,  0, "fpu"},
+    {&FeatureFlags::FlagDE,    Register::Edx,  2, "de"},
+    {&FeatureFlags::FlagPSE,   Register::Edx,  3, "pse"},
+    {&FeatureFlags::FlagMSR,   Register::Edx,  5, "msr"},
+    {&FeatureFlags::FlagTSC,   Register::Edx,  4, "tsc"},
+    {&FeatureFlags::FlagPAE,   Register::Edx,  6, "pae"},
+    {&FeatureFlags::FlagMCE,   Register::Edx,  7, "mce"},
+    {&FeatureFlags::FlagCX8,   Register::Edx,  8, "cx8"},
+    {&FeatureFlags::FlagAPIC,  Register::Edx,  9, "apic"},
+    {&FeatureFlags::FlagSEP,   Register::Edx, 11, "sep"},
+    {&FeatureFlags::FlagMTRR,  Register::Edx, 12, "mtrr"},
+    {&FeatureFlags::FlagPGE,   Register::Edx, 13, "pge"},
+    {&FeatureFlags::FlagMCA,   Register::Edx, 14, "mca"},
+    {&FeatureFlags::FlagPAT,   Register::Edx, 16, "pat"},
+    {&FeatureFlags::FlagCMOV,  Register::Edx, 15, "cmov"},
+    {&FeatureFlags::FlagPSE36, Register::Edx, 17, "pse36"},
+    {&FeatureFlags::FlagPSN,   Register::Edx, 18, "psn"},
+    {&FeatureFlags::FlagCLFL,  Register::Edx, 19, "clfl"},
+    {&FeatureFlags::FlagDTES,  Register::Edx, 21, "dtes"},
+    {&FeatureFlags::FlagEdx20, Register::Edx, 20, "reserved"},
+    {&FeatureFlags::FlagEdx10, Register::Edx, 10, "reserved"},
+    {&FeatureFlags::FlagMMX,   Register::Edx, 23, "mmx"},
+    {&FeatureFlags::FlagACPI,  Register::Edx, 22, "acpi"},
+    {&FeatureFlags::FlagFXSR,  Register::Edx, 24, "fxsr"},
+    {&FeatureFlags::FlagSS,    Register::Edx, 27, "ss"},
+    {&FeatureFlags::FlagSSE,   Register::Edx, 25, "sse"},
+    {&FeatureFlags::FlagSSE2,  Register::Edx, 26, "sse2"},
+    {&FeatureFlags::FlagHTT,   Register::Edx, 28, "htt"},
+    {&FeatureFlags::FlagPBE,   Register::Edx, 31, "pbe"},
+    {&FeatureFlags::FlagIA64,  Register::Edx, 30, "ia64"},
+    {&FeatureFlags::FlagTM,    Register::Edx, 29, "tm"},
 }};
 // clang-format on

@@ -101,8 +101,8 @@ class Reader {
         return;
       case SubleafRule::XsaveMask: {
         const CpuidRegisters second = Read(leaf, 1);
-        const uint64_t mask = (uint64_t{first.edx} << 32 | first.eax) |
-                              (uint64_t{second.edx} << 32 | second.ecx);
+        const uint64_t mask =
+            (uint64_t{first.edx} << 32 | first.eax) | (uint64_t{second.edx} << 32 | second.ecx);
         for (uint32_t sub = 2; sub < row->bound; ++sub) {
           if ((mask >> sub) & 1) Read(leaf, sub);
         }
@@ -184,4 +184,9 @@ CpuidState ReadCpuidState(CpuidSource& source) {
     }
   }
   return CpuidState(reader.Take(), true);
+}
+
+CpuidState ReadThisProcessor() {
+  ProcessorCpuidSource processor;
+  return ReadCpuidState(processor);
 }

@@ -44,6 +44,9 @@ class CpuidState {
 // each list bounded, so a processor answering nonsense still ends.
 CpuidState ReadCpuidState(CpuidSource& source);
 
+// The processor this thread runs on, read as above.
+CpuidState ReadThisProcessor();
+
 // A recorded dump's lines as they stand: the n-th line of a leaf answers sub-leaf n - 1, and
 // every recorded leaf is kept, whatever leaf 0 says.
 CpuidState CpuidStateFromDump(const DumpCpuidSource& dump);

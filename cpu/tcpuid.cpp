@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "cpu/cpuid.h"
+#include "cpu/bits.h"
 
 namespace {
 
@@ -13,36 +13,24 @@ void StoreLittleEndian(uint32_t reg, char* out) {
 
 }  // namespace
 
-TCPUID::TCPUID() {
-  Available = Query();
-}
-
-void TCPUID::ReadExtendedLeaf(uint32_t& eax, uint32_t& ebx, uint32_t& ecx, uint32_t& edx) {
-  // Leaf 80000000h is deliberately not consulted first: whatever the
-  // processor answers for 80000001h is decoded.
-  CpuidRegisters r = ExecuteCpuid(0x80000001);
-  eax = r.eax;
-  ebx = r.ebx;
-  ecx = r.ecx;
-  edx = r.edx;
-}
-
-void TCPUID::ReadVendorChars(std::array<char, 12>& chars) {
-  CpuidRegisters r = ExecuteCpuid(0);
-  StoreLittleEndian(r.ebx, &chars[0]);
-  StoreLittleEndian(r.edx, &chars[4]);
-  StoreLittleEndian(r.ecx, &chars[8]);
-}
-
-bool TCPUID::Query() {
-  if (!IsCpuidSupported()) return false;
-  ReadExtendedLeaf(RegEax, RegEbx, RegEcx, RegEdx);
-  ProcessorType = static_cast<int32_t>((RegEax >> 12) & 3);
-  Family = static_cast<int32_t>((RegEax >> 8) & 0xF);
-  Model = static_cast<int32_t>((RegEax >> 4) & 0xF);
-  Stepping = static_cast<int32_t>(RegEax & 0xF);
-  for (int i = 0; i < 32; ++i) Flags[i] = static_cast<int32_t>((RegEdx >> (31 - i)) & 1);
-  ReadVendorChars(VendorChars);
+TCPUID::TCPUID(const CpuidState& cpu) {
+  Available = cpu.HasCpuid();
+  if (!Available) return;
+  // Leaf 80000000h is deliberately not consulted first: whatever the processor answered for
+  // 80000001h is decoded.
+  const CpuidRegisters r = cpu.Leaf(0x80000001);
+  RegEax = r.eax;
+  RegEbx = r.ebx;
+  RegEcx = r.ecx;
+  RegEdx = r.edx;
+  ProcessorType = static_cast<int32_t>(Bits(RegEax, 12, 2));
+  Family = static_cast<int32_t>(Bits(RegEax, 8, 4));
+  Model = static_cast<int32_t>(Bits(RegEax, 4, 4));
+  Stepping = static_cast<int32_t>(Bits(RegEax, 0, 4));
+  for (int i = 0; i < 32; ++i) Flags[i] = static_cast<int32_t>(Bits(RegEdx, 31 - i, 1));
+  const CpuidRegisters vendor = cpu.Leaf(0);
+  StoreLittleEndian(vendor.ebx, &VendorChars[0]);
+  StoreLittleEndian(vendor.edx, &VendorChars[4]);
+  StoreLittleEndian(vendor.ecx, &VendorChars[8]);
   VendorName.assign(VendorChars.data(), strnlen(VendorChars.data(), VendorChars.size()));
-  return true;
 }

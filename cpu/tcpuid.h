@@ -6,20 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "cpu/snapshot.h"
+
 class TCPUID {
  public:
-  TCPUID();
-
-  bool Query();
-  void ReadExtendedLeaf(uint32_t& eax, uint32_t& ebx, uint32_t& ecx, uint32_t& edx);
-  void ReadVendorChars(std::array<char, 12>& chars);
+  explicit TCPUID(const CpuidState& cpu);
 
   bool Available = false;
   uint32_t RegEax = 0;
   uint32_t RegEbx = 0;
   uint32_t RegEcx = 0;
   uint32_t RegEdx = 0;
-  int32_t ProcessorType = 0;  // two bits here, unlike the record's four
+  int32_t ProcessorType = 0;  // two bits here, unlike the signature's four
   int32_t Family = 0;
   int32_t Model = 0;
   int32_t Stepping = 0;

@@ -5,27 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "clock/float_text.h"
 #include "form/cache_page_step.h"
 #include "form/clock_details_step.h"
-#include "form/processor_clock_step.h"
-#include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
-#include "knowledge/codename.h"
-#include "knowledge/core_details.h"
-#include "knowledge/package.h"
-#include "knowledge/processor_name.h"
-#include "knowledge/stepping_name.h"
-#include "knowledge/technology.h"
 #include "form/featureset_step.h"
 #include "form/flag_labels.h"
 #include "form/main_form.h"
+#include "form/processor_clock_step.h"
 #include "form/system_lines.h"
 #include "platform/short_date.h"
 #include "program/program_version.h"
 
 namespace {
 
-using S = TCpuidState;
+using S = FeatureFlags;
 
 // clang-format off
 // The instruction-extension labels of the Summary page, in the order they are coloured.
@@ -41,17 +34,17 @@ constexpr std::array<FlagLabel, 7> kSummaryFlagLabels{{
 
 struct CoreDetailMemo {
   std::string_view memo;
-  std::string TCpuidState::*text;
+  std::string CoreDetails::*text;
 };
 
 constexpr std::array<CoreDetailMemo, 7> kCoreDetailMemos{{
-    {"Memo2", &S::GenericDetail},
-    {"Memo3", &S::SpecificDetails},
-    {"Memo4", &S::Registers},
-    {"Memo5", &S::PipelineDepth},
-    {"Memo6", &S::InstructionDecode},
-    {"Memo7", &S::ExecutionUnits},
-    {"Memo8", &S::ExecutionSpeed},
+    {"Memo2", &CoreDetails::GenericDetail},
+    {"Memo3", &CoreDetails::SpecificDetails},
+    {"Memo4", &CoreDetails::Registers},
+    {"Memo5", &CoreDetails::PipelineDepth},
+    {"Memo6", &CoreDetails::InstructionDecode},
+    {"Memo7", &CoreDetails::ExecutionUnits},
+    {"Memo8", &CoreDetails::ExecutionSpeed},
 }};
 // clang-format on
 
@@ -60,8 +53,8 @@ std::string Decimal(int32_t value) {
 }
 
 // The date alone, in the locale's short format.
-void ShowToday(FormState& form) {
-  SetCaption(form, "Label185", TodayShortDate());
+void ShowToday(FormState& form, const std::string& today) {
+  SetCaption(form, "Label185", today);
 }
 
 void ShowHints(FormState& form) {
@@ -69,62 +62,68 @@ void ShowHints(FormState& form) {
   SetHint(form, "Image2", "Exit program");
 }
 
-void ShowSummaryFlags(FormState& form) {
+void ShowSummaryFlags(FormState& form, const ProcessorFacts& facts) {
   for (const FlagLabel& row : kSummaryFlagLabels) {
-    ApplySummaryFlagRule(form, row.label, row.flag.Value());
+    ApplySummaryFlagRule(form, row.label, row.flag.Value(facts.flags, facts.extended));
   }
 }
 
-void ShowCoreDetails(FormState& form) {
+void ShowCoreDetails(FormState& form, const CoreDetails& details) {
   for (const CoreDetailMemo& row : kCoreDetailMemos) {
-    SetMemoText(form, row.memo, Record.*row.text);
+    SetMemoText(form, row.memo, details.*row.text);
   }
 }
 
 }  // namespace
 
-// Every run repeats every step; the order matters where a step reads what an
-// earlier one left in the record or on the window (the signature before any
-// table, the codename's keys before the technology, the measured clock and the
-// cache rows before the clock details).
-void RunActivationSequence(FormState& form) {
-  form.BuildNumber = kBuildNumber;
-  ReadMaxStandardLeaf();
-  SetCaption(form, "Panel33", Decimal(Record.MaxStandardLeaf));
-  ShowToday(form);
-  ShowHints(form);
-  ReadSignature();
-  SetCaption(form, "Panel2", GetInstructionSet());
-  SetCaption(form, "Panel3", ReadVendorString());
-  SetCaption(form, "Panel4", GetProcessorName());
-  SetCaption(form, "Panel5", GetCodename());
-  FillPackageInfo();
-  SetCaption(form, "Panel6", Record.Platform);
-  SetCaption(form, "Panel7", Record.FormFactor);
-  SetCaption(form, "Panel8", GetTechnology());
-  SetCaption(form, "Panel9", Decimal(Record.ProcessorType));
-  SetCaption(form, "Panel10", Decimal(Record.Family));
-  SetCaption(form, "Panel11", Decimal(Record.Model));
-  SetCaption(form, "Panel12", GetSteppingName());
-  ShowProcessorClock(form);
-  ReadExtendedFeatures();
-  SetCaption(form, "Panel13", Decimal(Record.ExtFamily));
-  SetCaption(form, "Panel14", Decimal(Record.ExtModel));
-  SetCaption(form, "Panel15", Decimal(Record.ExtStepping));
-  SetCaption(form, "Panel16", ReadBrandString());
-  ReadFeatureFlags();
-  ShowSummaryFlags(form);
-  ShowCacheInfo(form);
-  ShowFeaturesetPage(form);
-  ShowClockDetails(form);
-  FillCoreDetails();
-  ShowCoreDetails(form);
-  ShowMemoryLines(form);
-  ShowOperatingSystemLine(form);
+ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time) {
+  return {std::move(cpu), &time, LocaleDecimalSeparator(), TodayShortDate()};
 }
 
-FormState ActivatedMainFormState() {
+ActivationInputs ThisMachineInputs() {
+  return MakeActivationInputs(ReadThisProcessor(), SystemTime());
+}
+
+// Every run repeats every step. The clock is measured first and everything else is computed
+// from the leaves and that reading at once; the steps then show the facts in the order the
+// pages were always filled, which matters where two steps write one control (the clock details
+// may replace the L2 size the cache step wrote).
+ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs) {
+  const CpuidState& cpu = inputs.cpu;
+  const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time, inputs.decimal_separator);
+  ProcessorFacts facts = ComputeProcessorFacts(cpu, clock, inputs.decimal_separator);
+  form.BuildNumber = kBuildNumber;
+  SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
+  ShowToday(form, inputs.today);
+  ShowHints(form);
+  SetCaption(form, "Panel2", facts.InstructionSet);
+  SetCaption(form, "Panel3", facts.Vendor);
+  SetCaption(form, "Panel4", facts.Name);
+  SetCaption(form, "Panel5", facts.Codename);
+  SetCaption(form, "Panel6", facts.package.Platform);
+  SetCaption(form, "Panel7", facts.package.FormFactor);
+  SetCaption(form, "Panel8", facts.Technology);
+  SetCaption(form, "Panel9", Decimal(facts.signature.ProcessorType));
+  SetCaption(form, "Panel10", Decimal(facts.signature.Family));
+  SetCaption(form, "Panel11", Decimal(facts.signature.Model));
+  SetCaption(form, "Panel12", facts.SteppingName);
+  ShowProcessorClock(form, facts.clock);
+  SetCaption(form, "Panel13", Decimal(facts.extended.ExtFamily));
+  SetCaption(form, "Panel14", Decimal(facts.extended.ExtModel));
+  SetCaption(form, "Panel15", Decimal(facts.extended.ExtStepping));
+  SetCaption(form, "Panel16", facts.Brand);
+  ShowSummaryFlags(form, facts);
+  ShowCacheInfo(form, facts);
+  ShowFeaturesetPage(form, facts);
+  ShowClockDetails(form, facts);
+  ShowCoreDetails(form, facts.core_details);
+  ShowMemoryLines(form);
+  ShowOperatingSystemLine(form);
+  return facts;
+}
+
+FormState ActivatedMainFormState(const ActivationInputs& inputs) {
   FormState form = MainFormState();
-  RunActivationSequence(form);
+  RunActivationSequence(form, inputs);
   return form;
 }

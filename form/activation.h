@@ -1,10 +1,32 @@
 // The activation sequence: the one routine that computes and shows everything.
 #pragma once
 
-#include "form/form_state.h"
+#include <string>
 
-// Every run repeats every step on the main window's state (MainFormState).
-void RunActivationSequence(FormState& form);
+#include "cpu/snapshot.h"
+#include "facts/processor_facts.h"
+#include "form/form_state.h"
+#include "platform/time_source.h"
+
+// Everything an activation reads from outside, taken by value before it starts, so that it may
+// run on any thread: the processor's leaves, the clock to measure against, and what the user's
+// locale says.
+struct ActivationInputs {
+  CpuidState cpu;
+  TimeSource* time = nullptr;  // not owned; outlives the activation
+  char decimal_separator = '.';
+  std::string today;  // the short date, Latin-1
+};
+
+// The given leaves and clock with the locale's separator and today's date as the C library has
+// them now. Call it before any thread starts: it reads the environment and the locale.
+ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time);
+// This machine's first logical CPU and the system clock, as above.
+ActivationInputs ThisMachineInputs();
+
+// Every run repeats every step on the main window's state (MainFormState) and returns the
+// facts the pages show.
+ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs);
 
 // A fresh main window's state after one activation.
-FormState ActivatedMainFormState();
+FormState ActivatedMainFormState(const ActivationInputs& inputs);

@@ -6,17 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cache/amd_cache.h"
-#include "cache/deterministic_caches.h"
-#include "cache/intel_descriptors.h"
-#include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
-#include "knowledge/period_reach.h"
 #include "form/form_state.h"
 
 namespace {
 
-using TextField = std::string TCpuidState::*;
+using TextField = std::string AmdCacheTexts::*;
 
 // How a value label of the AMD table is worded from its fields.
 enum class Wording {
@@ -34,7 +28,7 @@ struct AmdValueRow {
   std::string_view text;
 };
 
-using S = TCpuidState;
+using S = AmdCacheTexts;
 constexpr TextField kNone = nullptr;
 
 // clang-format off
@@ -68,17 +62,17 @@ constexpr std::array<std::string_view, 7> kAmdGroupBoxes{
 // The AMD leaves give 255 (FFh) for a fully associative TLB.
 constexpr std::string_view kFullyAssociative = "255";
 
-std::string AmdValueText(const AmdValueRow& row) {
+std::string AmdValueText(const AmdValueRow& row, const AmdCacheTexts& amd) {
   switch (row.wording) {
     case Wording::L1Tlb: {
-      const std::string& assoc = Record.*row.first;
+      const std::string& assoc = amd.*row.first;
       std::string way = assoc == kFullyAssociative ? std::string("Full") : assoc;
-      return way + "-Way Associativity, " + Record.*row.second + " Entries";
+      return way + "-Way Associativity, " + amd.*row.second + " Entries";
     }
     case Wording::L2Tlb:
-      return Record.*row.first + " Associativity, " + Record.*row.second + " Entries";
+      return amd.*row.first + " Associativity, " + amd.*row.second + " Entries";
     case Wording::Suffix:
-      return Record.*row.first + std::string(row.text);
+      return amd.*row.first + std::string(row.text);
     case Wording::Fixed:
       return std::string(row.text);
   }
@@ -90,131 +84,84 @@ void HideCacheTable(FormState& form) {
 }
 
 // Always seven lines: an empty slot gives an empty line.
-void ShowDescriptorList(FormState& form) {
-  SetMemoLines(form, "Memo1",
-               std::vector<std::string>(Record.DescriptorTexts.begin(),
-                                        Record.DescriptorTexts.end()));
+void ShowDescriptorList(FormState& form, const CachePageFacts& page) {
+  const auto& texts = page.descriptors.DescriptorTexts;
+  SetMemoLines(form, "Memo1", std::vector<std::string>(texts.begin(), texts.end()));
 }
 
-void ShowIntelBrandRow(FormState& form) {
-  SetCaption(form, "Panel25", std::to_string(Record.BrandIndex));
+void ShowIntelBrandRow(FormState& form, const ProcessorFacts& facts) {
+  SetCaption(form, "Panel25", std::to_string(facts.signature.BrandIndex));
   SetControlEnabled(form, "Label9", true);
   SetControlEnabled(form, "Label14", false);
   for (std::string_view panel : {"Panel13", "Panel14", "Panel15"}) SetCaption(form, panel, "");
 }
 
-void ShowAmdTable(FormState& form) {
+void ShowAmdTable(FormState& form, const CachePageFacts& page) {
   SetControlVisible(form, "Memo1", false);
-  DecodeAmdL1();
-  SetCaption(form, "Panel26", Record.AmdL1CodeSize);
-  SetCaption(form, "Panel27", Record.AmdL1DataSize);
-  DecodeAmdL2();
-  for (const AmdValueRow& row : kAmdValueLabels) SetCaption(form, row.label, AmdValueText(row));
-  SetCaption(form, "Panel28", Record.AmdL2Size);
-}
-
-void ShowL3Row(FormState& form) {
-  if (Record.L3SizeKB != 0) {
-    SetCaption(form, "Panel29", std::to_string(Record.L3SizeKB));
-    SetControlEnabled(form, "Label30", true);
-    SetControlEnabled(form, "Label156", true);
-    return;
-  }
-  SetCaption(form, "Panel29", "");
-  SetControlEnabled(form, "Label30", false);
-  SetControlEnabled(form, "Label156", false);
-}
-
-void ShowSummarySizes(FormState& form) {
-  SetCaption(form, "Panel26", Record.L1CodeSizeText);
-  SetCaption(form, "Panel27", Record.L1DataSizeText);
-  SetCaption(form, "Panel28", Record.L2SizeText);
-}
-
-// ---- Today's processors: the deterministic cache leaves and the newer encodings. ----
-
-std::string SizeKbOf(const std::vector<CacheGeometry>& caches, uint32_t level, CacheKind kind) {
-  const CacheGeometry* cache = FindCache(caches, level, kind);
-  return cache != nullptr ? CacheSizeKbText(*cache) : std::string();
-}
-
-// The memo face, one line per cache of leaf 4 and then the TLBs that leaf 2 still names.
-void ShowDeterministicCaches(FormState& form, const std::vector<CacheGeometry>& caches) {
-  if (VendorIs(kVendorIntel)) ShowIntelBrandRow(form);
-  HideCacheTable(form);
-  SetControlVisible(form, "Memo1", true);
-  std::vector<std::string> lines;
-  for (const CacheGeometry& cache : caches) lines.push_back(CacheLineText(cache));
-  for (std::string_view tlb : ReadLeaf2TlbTexts()) lines.emplace_back(tlb);
-  SetMemoLines(form, "Memo1", lines);
-
-  Record.L1CodeSizeText = SizeKbOf(caches, 1, CacheKind::Code);
-  Record.L1DataSizeText = SizeKbOf(caches, 1, CacheKind::Data);
-  Record.L2SizeText = SizeKbOf(caches, 2, CacheKind::Unified);
-  const CacheGeometry* l3 = FindCache(caches, 3, CacheKind::Unified);
-  // Sizes stop short of 4 GiB, so their KB always fit.
-  Record.L3SizeKB =
-      l3 != nullptr && l3->size_bytes ? static_cast<int32_t>(*l3->size_bytes / 1024) : 0;
-  ShowSummarySizes(form);
-}
-
-// The table face with the newer associativity codes, the large-page L2 TLBs and the L3.
-void ShowExtendedTable(FormState& form) {
-  ShowAmdTable(form);
-  const std::vector<CacheGeometry> caches = ReadAmdDeterministicCaches();
-  DecodeAmdAssociativityOfToday(caches);
   for (const AmdValueRow& row : kAmdValueLabels) {
-    if (row.wording != Wording::Fixed) SetCaption(form, row.label, AmdValueText(row));
+    SetCaption(form, row.label, AmdValueText(row, page.amd));
   }
-  const AmdLargePageTlbs tlbs = DecodeAmdL2LargePageTlbs();
+}
+
+// The extended table's large-page L2 TLBs stand where the period table says N/A.
+void ShowLargePageTlbs(FormState& form, const AmdLargePageTlbs& tlbs) {
   SetCaption(form, "Label83",
              tlbs.data_assoc_text + " Associativity, " + tlbs.data_entries + " Entries");
   SetCaption(form, "Label149",
              tlbs.code_assoc_text + " Associativity, " + tlbs.code_entries + " Entries");
-  Record.L3SizeKB = DecodeAmdL3SizeKB(caches);
 }
 
-bool ReportsL2InExtendedLeaf() {
-  return ExecuteCpuid(0x80000000).eax >= 0x80000006 && (ExecuteCpuid(0x80000006).ecx >> 16) != 0;
+// The memo face, one line per cache of leaf 4 and then the TLBs that leaf 2 still names.
+void ShowDeterministicList(FormState& form, const CachePageFacts& page) {
+  HideCacheTable(form);
+  SetControlVisible(form, "Memo1", true);
+  std::vector<std::string> lines;
+  for (const CacheGeometry& cache : page.deterministic) lines.push_back(CacheLineText(cache));
+  for (std::string_view tlb : page.leaf2_tlbs) lines.emplace_back(tlb);
+  SetMemoLines(form, "Memo1", lines);
 }
 
-// AMD and Hygon describe their caches in the extended leaves. Others list them in leaf 4;
-// a processor without it (the Nano) may still fill the extended leaves the AMD way.
-bool ShowCachesOfToday(FormState& form) {
-  if (!VendorIs(kVendorAmd) && !VendorIs(kVendorHygon)) {
-    const std::vector<CacheGeometry> caches = ReadIntelDeterministicCaches();
-    if (!caches.empty()) {
-      ShowDeterministicCaches(form, caches);
-      return true;
-    }
-    if (VendorIs(kVendorIntel) || !ReportsL2InExtendedLeaf()) return false;
-  }
-  ShowExtendedTable(form);
-  return true;
+void ShowL3Row(FormState& form, const CachePageFacts& page) {
+  const bool has_l3 = page.L3SizeKB != 0;
+  SetCaption(form, "Panel29", has_l3 ? std::to_string(page.L3SizeKB) : std::string());
+  SetControlEnabled(form, "Label30", has_l3);
+  SetControlEnabled(form, "Label156", has_l3);
 }
 
-void ShowPeriodCaches(FormState& form) {
-  // Three independent tests, each reading the vendor afresh; at most one applies.
-  if (VendorIs(kVendorIntel)) {
-    ShowIntelBrandRow(form);
-    HideCacheTable(form);
-    SetControlVisible(form, "Memo1", true);
-    ShowDescriptorList(form);
-  }
-  if (VendorIs(kVendorCyrix)) {
-    HideCacheTable(form);
-    ShowDescriptorList(form);
-  }
-  if (VendorIs(kVendorAmd)) ShowAmdTable(form);
+void ShowSummarySizes(FormState& form, const CachePageFacts& page) {
+  SetCaption(form, "Panel26", page.L1CodeSizeText);
+  SetCaption(form, "Panel27", page.L1DataSizeText);
+  SetCaption(form, "Panel28", page.L2SizeText);
 }
 
 }  // namespace
 
-void ShowCacheInfo(FormState& form) {
-  DecodeIntelDescriptors();
-  ShowSummarySizes(form);
-  // The period's decoding stays for the processors it was written for; today's processors
-  // take it only where their own leaves are missing.
-  if (!IsProcessorOfToday() || !ShowCachesOfToday(form)) ShowPeriodCaches(form);
-  ShowL3Row(form);
+void ShowCacheInfo(FormState& form, const ProcessorFacts& facts) {
+  const CachePageFacts& page = facts.caches;
+  if (page.intel_brand_row) ShowIntelBrandRow(form, facts);
+  switch (page.face) {
+    case CacheFace::DescriptorList:
+      HideCacheTable(form);
+      SetControlVisible(form, "Memo1", true);
+      ShowDescriptorList(form, page);
+      break;
+    case CacheFace::CyrixList:
+      HideCacheTable(form);
+      ShowDescriptorList(form, page);
+      break;
+    case CacheFace::AmdTable:
+      ShowAmdTable(form, page);
+      break;
+    case CacheFace::DeterministicList:
+      ShowDeterministicList(form, page);
+      break;
+    case CacheFace::ExtendedTable:
+      ShowAmdTable(form, page);
+      ShowLargePageTlbs(form, page.large_page_tlbs);
+      break;
+    case CacheFace::Unchanged:
+      break;
+  }
+  ShowSummarySizes(form, page);
+  ShowL3Row(form, page);
 }

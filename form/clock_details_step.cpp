@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "clock/clock_details.h"
-#include "cpu/cpuid_state.h"
 #include "form/form_state.h"
 
 namespace {
@@ -20,8 +19,8 @@ constexpr std::array<std::string_view, 12> kSpeedBoxLines{
 void ShowRatedSpeed(FormState& form, const ClockDetails& details) {
   const RatedSpeedRow& row = *details.rated_speed;
   SetCaption(form, "Panel24", std::string(row.rated_speed_text));
-  SetCaption(form, "Panel20", Record.SysClockText);
-  SetCaption(form, "Panel21", Record.BusClockText);
+  SetCaption(form, "Panel20", details.SysClockText);
+  SetCaption(form, "Panel21", details.BusClockText);
   SetCaption(form, "Panel22", std::string(row.multiplier_text));
   SetCaption(form, "Panel23", details.overclock_caption);
 }
@@ -38,30 +37,30 @@ void ShowFrequencyLeaf(FormState& form, const ClockDetails& details) {
   SetCaption(form, "Panel23", details.overclock_caption);
   if (details.multiplier_text.empty()) return;
   for (std::string_view line : kBusClockLines) SetControlEnabled(form, line, true);
-  SetCaption(form, "Panel21", Record.BusClockText);
+  SetCaption(form, "Panel21", details.BusClockText);
   SetCaption(form, "Panel22", details.multiplier_text);
 }
 
-void ShowL2Speed(FormState& form, L2Speed speed) {
-  switch (speed) {
+void ShowL2Speed(FormState& form, const ProcessorFacts& facts) {
+  switch (facts.clock_details.l2_speed) {
     case L2Speed::NotApplicable:
       SetCaption(form, "Panel28", "N/A");
       SetCaption(form, "Panel31", "N/A");
       return;
     case L2Speed::HalfClock:
-      SetCaption(form, "Panel31", Record.HalfClockText);
+      SetCaption(form, "Panel31", facts.clock_details.HalfClockText);
       return;
     case L2Speed::FullClock:
-      SetCaption(form, "Panel31", Record.ClockText);
+      SetCaption(form, "Panel31", facts.clock.ClockText);
       return;
   }
 }
 
 }  // namespace
 
-void ShowClockDetails(FormState& form) {
-  SetCaption(form, "Panel30", Record.ClockText);
-  const ClockDetails details = ComputeClockDetails();
+void ShowClockDetails(FormState& form, const ProcessorFacts& facts) {
+  SetCaption(form, "Panel30", facts.clock.ClockText);
+  const ClockDetails& details = facts.clock_details;
   // "KµOP": the L1 code cache of family 15 holds thousands of micro-ops.
   if (details.micro_op_unit) SetCaption(form, "Label27", "K\xB5OP");
   if (details.is_pentium_4a) {
@@ -69,5 +68,5 @@ void ShowClockDetails(FormState& form) {
     if (details.rated_speed != nullptr) ShowRatedSpeed(form, details);
   }
   if (!details.base_speed_text.empty()) ShowFrequencyLeaf(form, details);
-  ShowL2Speed(form, details.l2_speed);
+  ShowL2Speed(form, facts);
 }

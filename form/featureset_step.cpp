@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
-#include "form/form_state.h"
+#include "facts/processor_facts.h"
 #include "form/flag_labels.h"
+#include "form/form_state.h"
 
 namespace {
 
-using S = TCpuidState;
+using S = FeatureFlags;
 
 // clang-format off
 // Leaf 1 ECX, in the order the page walks it.
@@ -127,27 +127,30 @@ constexpr std::array<VendorCaption, 3> kVendorCaptions{{
 }};
 // clang-format on
 
-void ShowExtendedRow(FormState& form, int entry) {
+void ShowExtendedRow(FormState& form, const ProcessorFacts& facts, int entry) {
   const ExtendedRow& row = kExtendedColumn[entry];
+  const int32_t flag = facts.extended.ExtFlags[entry];
   if (row.caption != kVendorRowOnly) {
-    ApplyFeaturesetFlagRule(form, row.label, Record.ExtFlags[entry]);
+    ApplyFeaturesetFlagRule(form, row.label, flag);
     SetCaption(form, row.label, std::string(row.caption));
   }
   for (const VendorCaption& special : kVendorCaptions) {
-    if (special.entry != entry || !VendorIs(special.vendor)) continue;
-    if (special.apply_rule) ApplyFeaturesetFlagRule(form, row.label, Record.ExtFlags[entry]);
+    if (special.entry != entry || facts.Vendor != special.vendor) continue;
+    if (special.apply_rule) ApplyFeaturesetFlagRule(form, row.label, flag);
     SetCaption(form, row.label, std::string(special.caption));
   }
 }
 
 }  // namespace
 
-void ShowFeaturesetPage(FormState& form) {
-  for (const FlagLabel& row : kEcxColumn)
-    ApplyFeaturesetFlagRule(form, row.label, row.flag.Value());
-  for (const FlagLabel& row : kEdxColumn)
-    ApplyFeaturesetFlagRule(form, row.label, row.flag.Value());
+void ShowFeaturesetPage(FormState& form, const ProcessorFacts& facts) {
+  for (const FlagLabel& row : kEcxColumn) {
+    ApplyFeaturesetFlagRule(form, row.label, row.flag.Value(facts.flags, facts.extended));
+  }
+  for (const FlagLabel& row : kEdxColumn) {
+    ApplyFeaturesetFlagRule(form, row.label, row.flag.Value(facts.flags, facts.extended));
+  }
   for (int entry = 0; entry < static_cast<int>(kExtendedColumn.size()); ++entry) {
-    ShowExtendedRow(form, entry);
+    ShowExtendedRow(form, facts, entry);
   }
 }

@@ -1,21 +1,23 @@
-// Flag labels: which flag of the processor record drives a label, and the two colouring rules.
+// Flag labels: which flag of the processor drives a label, and the two colouring rules.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "cpu/cpuid_state.h"
+#include "cpu/cpuid.h"
 #include "form/form_state.h"
 
-// A leaf-1 flag of the record, or an entry of ExtFlags.
+// A leaf-1 flag, or an entry of ExtFlags.
 struct FlagRef {
-  int32_t TCpuidState::*field = nullptr;
+  int32_t FeatureFlags::*field = nullptr;
   int ext_entry = 0;
 
-  int32_t Value() const { return field ? Record.*field : Record.ExtFlags[ext_entry]; }
+  int32_t Value(const FeatureFlags& flags, const ExtendedFeatures& extended) const {
+    return field ? flags.*field : extended.ExtFlags[ext_entry];
+  }
 };
 
-constexpr FlagRef Leaf1(int32_t TCpuidState::*field) {
+constexpr FlagRef Leaf1(int32_t FeatureFlags::*field) {
   return {field, 0};
 }
 // Entry i of ExtFlags is leaf 80000001h EDX bit 31 - i.

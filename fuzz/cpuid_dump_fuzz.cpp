@@ -8,12 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cache/amd_cache.h"
 #include "cache/deterministic_caches.h"
-#include "cache/intel_descriptors.h"
-#include "clock/clock_details.h"
-#include "clock/frequency_leaf.h"
-#include "cpu/cpuid_state.h"
+#include "cpu/snapshot.h"
+#include "facts/processor_facts.h"
 #include "platform/bounded_file.h"
 #include "platform/cpuid_dump.h"
 
@@ -37,29 +34,19 @@ bool WithinLimits(std::string_view text) {
 
 // A dump may hold any register values: every decoder that reads sub-leaves, multiplies
 // geometries or divides by a stated frequency must stay within bounds.
-void RunDecoders(DumpCpuidSource& dump) {
-  ScopedCpuidSource guard(dump);
-  ResetCpuidState();
+void RunDecoders(const DumpCpuidSource& dump) {
+  const CpuidState cpu = CpuidStateFromDump(dump);
   for (uint32_t leaf : {kIntelCacheLeaf, kAmdCacheLeaf}) {
-    const std::vector<CacheGeometry> caches = ReadCacheLeaf(leaf);
+    const std::vector<CacheGeometry> caches = ReadCacheLeaf(cpu, leaf);
     if (caches.size() > kMaxCacheSubleaves) __builtin_trap();
     for (const CacheGeometry& cache : caches) {
       if (cache.size_bytes && *cache.size_bytes == 0) __builtin_trap();
       (void)CacheLineText(cache);
     }
   }
-  (void)ReadIntelDeterministicCaches();
-  const std::vector<CacheGeometry> amd = ReadAmdDeterministicCaches();
-  DecodeAmdL1();
-  DecodeAmdL2();
-  DecodeAmdAssociativityOfToday(amd);
-  (void)DecodeAmdL2LargePageTlbs();
-  if (DecodeAmdL3SizeKB(amd) < 0) __builtin_trap();
-  (void)ReadLeaf2TlbTexts();
-  (void)ReadFrequencyLeaf();
-  Record.ClockMHz = 3000;
-  (void)ComputeClockDetails();
-  ResetCpuidState();
+  // Everything the window and the report compute from one CPU's leaves.
+  const ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{3000, "3000"}, '.');
+  if (facts.caches.L3SizeKB < 0) __builtin_trap();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Fuzzes the report's CPUID facts over any dump: features, caches, TLBs and topology decode
+// Fuzzes the CPUID facts over any dump: features, caches, TLBs and topology decode
 // whatever the leaves and sub-leaves hold, within the caps on sub-leaves.
 // fuzz-links: halvane_core
 // fuzz-seeds: tests/data
@@ -6,23 +6,22 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cpu/snapshot.h"
+#include "facts/cpuid_facts.h"
 #include "platform/cpuid_dump.h"
-#include "platform/cpuid_source.h"
-#include "report/cpuid_facts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   try {
-    DumpCpuidSource dump = DumpCpuidSource::FromText(input, "fuzz");
-    ScopedCpuidSource use(dump);
-    ReadFeatureNames();
-    for (const CacheFact& cache : ReadCaches()) {
+    const CpuidState cpu = CpuidStateFromDump(DumpCpuidSource::FromText(input, "fuzz"));
+    ReadFeatureNames(cpu);
+    for (const CacheFact& cache : ReadCaches(cpu)) {
       if (cache.level < 0 || cache.level > 7) __builtin_trap();
     }
-    for (const TlbFact& tlb : ReadTlbs()) {
+    for (const TlbFact& tlb : ReadTlbs(cpu)) {
       if (tlb.entries <= 0) __builtin_trap();
     }
-    Topology topology = ReadTopology();
+    Topology topology = ReadTopology(cpu);
     if (topology.cores && topology.threads && *topology.cores > *topology.threads) __builtin_trap();
   } catch (const DumpError&) {
   }

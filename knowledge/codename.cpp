@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/key_rows.h"
 #include "knowledge/lookup_keys.h"
 #include "knowledge/today_processors.h"
@@ -114,13 +113,13 @@ constexpr CodenameList kCodenameLists[] = {
 
 }  // namespace
 
-std::string GetCodename() {
-  RebuildLookupKeys();
-  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->codename;
+std::string GetCodename(const CpuidState& cpu) {
+  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) return today->codename;
+  const LookupKeys keys = BuildLookupKeys(cpu);
   for (const CodenameList& list : kCodenameLists) {
-    if (list.key_family != kAnyFamily && list.key_family != Record.KeyFamily) continue;
-    if (!VendorIs(list.vendor)) continue;
-    return std::string(FirstPassing(list.rows, list.fallback));
+    if (list.key_family != kAnyFamily && list.key_family != keys.KeyFamily) continue;
+    if (!VendorIs(cpu, list.vendor)) continue;
+    return std::string(FirstPassing(list.rows, keys, list.fallback));
   }
   return {};
 }

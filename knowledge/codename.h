@@ -3,6 +3,8 @@
 
 #include <string>
 
-// Rebuilds the lookup keys first, so the technology table can read them after. A processor of
-// today is named by today's tables ("Raptor Lake-S"), empty where they know no name.
-std::string GetCodename();
+#include "cpu/snapshot.h"
+
+// A processor of today is named by today's tables ("Raptor Lake-S"), empty where they know no
+// name.
+std::string GetCodename(const CpuidState& cpu);

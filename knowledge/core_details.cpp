@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/today_processors.h"
 
 namespace {
@@ -73,32 +72,35 @@ constexpr CoreRow kCoreRows[] = {
 };
 // clang-format on
 
-void Write(const CoreTexts& texts) {
-  Record.GenericDetail.assign(texts.generic_detail);
-  Record.SpecificDetails.assign(texts.specific_details);
-  Record.Registers.assign(texts.registers);
-  Record.PipelineDepth.assign(texts.pipeline_depth);
-  Record.InstructionDecode.assign(texts.instruction_decode);
-  Record.ExecutionUnits.assign(texts.execution_units);
-  Record.ExecutionSpeed.assign(texts.execution_speed);
+void Write(const CoreTexts& texts, CoreDetails& details) {
+  details.GenericDetail.assign(texts.generic_detail);
+  details.SpecificDetails.assign(texts.specific_details);
+  details.Registers.assign(texts.registers);
+  details.PipelineDepth.assign(texts.pipeline_depth);
+  details.InstructionDecode.assign(texts.instruction_decode);
+  details.ExecutionUnits.assign(texts.execution_units);
+  details.ExecutionSpeed.assign(texts.execution_speed);
 }
 
 // Today's rows keep the seven texts in the page's order.
-void Write(const std::array<std::string_view, 7>& texts) {
-  Write(CoreTexts{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]});
+void Write(const std::array<std::string_view, 7>& texts, CoreDetails& details) {
+  Write(CoreTexts{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]}, details);
 }
 
 }  // namespace
 
-// Apply-all: every applying row writes its set; with no applying row all seven fields stay.
+// Apply-all: every applying row writes its set; with no applying row all seven stay empty.
 // A processor of today takes its core's set from today's tables; where they describe no core,
-// the fields stay as they are, as for a period core without a set.
-void FillCoreDetails() {
-  if (std::optional<TodayProcessor> today = FindTodayProcessor()) {
-    if (today->core) Write(today->core->texts);
-    return;
+// the texts stay empty, as for a period core without a set.
+CoreDetails FillCoreDetails(const CpuidState& cpu) {
+  CoreDetails details;
+  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) {
+    if (today->core) Write(today->core->texts, details);
+    return details;
   }
+  const int32_t family = ReadSignature(cpu).Family;
   for (const CoreRow& row : kCoreRows) {
-    if (VendorIs(row.vendor) && Record.Family == row.family) Write(*row.texts);
+    if (VendorIs(cpu, row.vendor) && family == row.family) Write(*row.texts, details);
   }
+  return details;
 }

@@ -1,29 +1,28 @@
 // Matching the shared key rows against the processor record.
 #include "knowledge/key_rows.h"
 
-#include "cpu/cpuid_state.h"
-
-bool Passes(const KeyTest& test) {
+bool Passes(const KeyTest& test, const LookupKeys& keys) {
   switch (test.field) {
     case KeyField::kSignatureKey:
-      return Record.SignatureKey == test.text;
+      return keys.SignatureKey == test.text;
     case KeyField::kFamilyModelKey:
-      return Record.FamilyModelKey == test.text;
+      return keys.FamilyModelKey == test.text;
     case KeyField::kKeyFamily:
-      return Record.KeyFamily == test.number;
+      return keys.KeyFamily == test.number;
     case KeyField::kKeyModel:
-      return Record.KeyModel == test.number;
+      return keys.KeyModel == test.number;
     case KeyField::kFamily:
-      return Record.Family == test.number;
+      return keys.KeyFamily == test.number;
     case KeyField::kModel:
-      return Record.Model == test.number;
+      return keys.KeyModel == test.number;
   }
   return false;
 }
 
-std::string_view FirstPassing(std::span<const KeyRow> rows, std::string_view fallback) {
+std::string_view FirstPassing(std::span<const KeyRow> rows, const LookupKeys& keys,
+                              std::string_view fallback) {
   for (const KeyRow& row : rows) {
-    if (Passes(row.test)) return row.text;
+    if (Passes(row.test, keys)) return row.text;
   }
   return fallback;
 }

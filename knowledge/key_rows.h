@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "knowledge/lookup_keys.h"
+
 // Text keys compare exactly; the number fields compare as integers.
 enum class KeyField { kSignatureKey, kFamilyModelKey, kKeyFamily, kKeyModel, kFamily, kModel };
 
@@ -52,8 +54,8 @@ constexpr bool EveryRowReachable(std::span<const KeyRow> rows) {
   return true;
 }
 
-// Reads the record as it stands; the caller decides which keys are fresh.
-bool Passes(const KeyTest& test);
+bool Passes(const KeyTest& test, const LookupKeys& keys);
 
 // The text of the first row whose test passes, else `fallback`.
-std::string_view FirstPassing(std::span<const KeyRow> rows, std::string_view fallback);
+std::string_view FirstPassing(std::span<const KeyRow> rows, const LookupKeys& keys,
+                              std::string_view fallback);

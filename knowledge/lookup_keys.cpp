@@ -1,16 +1,16 @@
-// Rebuilding the shared lookup keys from the signature.
+// Building the shared lookup keys from the signature.
 #include "knowledge/lookup_keys.h"
 
-#include <string>
+#include "cpu/cpuid.h"
 
-#include "cpu/cpuid_state.h"
-
-void RebuildLookupKeys() {
-  Record.KeyFamily = Record.Family;
-  Record.KeyModel = Record.Model;
-  Record.KeyStepping = Record.Stepping;
+LookupKeys BuildLookupKeys(const CpuidState& cpu) {
+  const Signature s = ReadSignature(cpu);
+  LookupKeys keys;
+  keys.KeyFamily = s.Family;
+  keys.KeyModel = s.Model;
+  keys.KeyStepping = s.Stepping;
   // The keys carry no separator, so "6111" stands for both 6/1/11 and 6/11/1.
-  Record.FamilyModelKey =
-      std::to_string(Record.KeyFamily) + std::to_string(Record.KeyModel);
-  Record.SignatureKey = Record.FamilyModelKey + std::to_string(Record.KeyStepping);
+  keys.FamilyModelKey = std::to_string(keys.KeyFamily) + std::to_string(keys.KeyModel);
+  keys.SignatureKey = keys.FamilyModelKey + std::to_string(keys.KeyStepping);
+  return keys;
 }

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/lookup_keys.h"
 #include "knowledge/today_processors.h"
 
@@ -67,13 +66,13 @@ void SetIfGiven(std::string& field, const std::optional<std::string_view>& text)
 }
 
 // Every applying row is applied in order, so a later row overrides an earlier one.
-void ApplyAll(std::span<const PackageRow> rows) {
+void ApplyAll(std::span<const PackageRow> rows, const Signature& s, const LookupKeys& keys,
+              PackageInfo& info) {
   for (const PackageRow& row : rows) {
-    if (Accepts(row.family, Record.Family) && Accepts(row.model, Record.Model) &&
-        Accepts(row.brand_index, Record.BrandIndex) &&
-        Accepts(row.signature_key, Record.SignatureKey)) {
-      SetIfGiven(Record.Platform, row.platform);
-      SetIfGiven(Record.FormFactor, row.form_factor);
+    if (Accepts(row.family, s.Family) && Accepts(row.model, s.Model) &&
+        Accepts(row.brand_index, s.BrandIndex) && Accepts(row.signature_key, keys.SignatureKey)) {
+      SetIfGiven(info.Platform, row.platform);
+      SetIfGiven(info.FormFactor, row.form_factor);
     }
   }
 }
@@ -81,13 +80,16 @@ void ApplyAll(std::span<const PackageRow> rows) {
 }  // namespace
 
 // A processor of today gets exactly what today's tables know, empty where they know nothing.
-void FillPackageInfo() {
-  RebuildLookupKeys();
-  if (std::optional<TodayProcessor> today = FindTodayProcessor()) {
-    Record.Platform = today->platform;
-    Record.FormFactor = today->form_factor;
-    return;
+PackageInfo FillPackageInfo(const CpuidState& cpu) {
+  PackageInfo info;
+  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) {
+    info.Platform = today->platform;
+    info.FormFactor = today->form_factor;
+    return info;
   }
-  if (VendorIs(kVendorIntel)) ApplyAll(kIntelPackages);
-  if (VendorIs(kVendorAmd)) ApplyAll(kAmdPackages);
+  const Signature s = ReadSignature(cpu);
+  const LookupKeys keys = BuildLookupKeys(cpu);
+  if (VendorIs(cpu, kVendorIntel)) ApplyAll(kIntelPackages, s, keys, info);
+  if (VendorIs(cpu, kVendorAmd)) ApplyAll(kAmdPackages, s, keys, info);
+  return info;
 }

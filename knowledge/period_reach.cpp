@@ -52,8 +52,7 @@ bool IsOfToday(std::string_view vendor, uint32_t leaf1_eax) {
   for (const TodayRange& row : kTodayRanges) {
     if (row.vendor != vendor) continue;
     if (s.base_family < row.base_family_min || s.base_family > row.base_family_max) continue;
-    if (s.extended_family < row.extended_family_min ||
-        s.extended_family > row.extended_family_max)
+    if (s.extended_family < row.extended_family_min || s.extended_family > row.extended_family_max)
       continue;
     if (s.model < row.display_model_min) continue;
     return true;
@@ -61,10 +60,10 @@ bool IsOfToday(std::string_view vendor, uint32_t leaf1_eax) {
   return false;
 }
 
-DisplaySignature ReadDisplaySignature() {
-  return DecodeDisplaySignature(ExecuteCpuid(1).eax);
+DisplaySignature ReadDisplaySignature(const CpuidState& cpu) {
+  return DecodeDisplaySignature(ExecuteCpuid(cpu, 1).eax);
 }
 
-bool IsProcessorOfToday() {
-  return IsOfToday(ReadVendorString(), ExecuteCpuid(1).eax);
+bool IsProcessorOfToday(const CpuidState& cpu) {
+  return IsOfToday(ReadVendorString(cpu), ExecuteCpuid(cpu, 1).eax);
 }

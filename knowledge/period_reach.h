@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cpu/snapshot.h"
+
 // The signature as the vendors print it: the extended family added when the base
 // family is 15, the extended model in front of the model when the base family is 6 or 15.
 struct DisplaySignature {
@@ -24,5 +26,5 @@ DisplaySignature DecodeDisplaySignature(uint32_t leaf1_eax);
 bool IsOfToday(std::string_view vendor, uint32_t leaf1_eax);
 
 // Both read afresh from the current CPUID source (vendor from leaf 0, signature from leaf 1).
-DisplaySignature ReadDisplaySignature();
-bool IsProcessorOfToday();
+DisplaySignature ReadDisplaySignature(const CpuidState& cpu);
+bool IsProcessorOfToday(const CpuidState& cpu);

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/today_processors.h"
 
 namespace {
@@ -179,9 +178,9 @@ const NameRow* PickRow(std::span<const NameRow> block, int model, int brand) {
 
 }  // namespace
 
-std::string GetProcessorName() {
-  ReadSignature();
-  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->product_line;
+std::string GetProcessorName(const CpuidState& cpu) {
+  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) return today->product_line;
+  const Signature s = ReadSignature(cpu);
   std::string name;
   std::span<const NameRow> rows(kNameRows);
   while (!rows.empty()) {
@@ -191,11 +190,11 @@ std::string GetProcessorName() {
     rows = rows.subspan(length);
 
     const NameRow& head = block.front();
-    if (!Fits(head.family, Record.Family) ||
-        !Fits(head.extended_family, Record.ExtendedFamily) || !VendorIs(head.vendor)) {
+    if (!Fits(head.family, s.Family) || !Fits(head.extended_family, s.ExtendedFamily) ||
+        !VendorIs(cpu, head.vendor)) {
       continue;
     }
-    if (const NameRow* row = PickRow(block, Record.Model, Record.BrandIndex)) {
+    if (const NameRow* row = PickRow(block, s.Model, s.BrandIndex)) {
       name = row->name;
     }
   }

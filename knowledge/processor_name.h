@@ -3,5 +3,7 @@
 
 #include <string>
 
+#include "cpu/snapshot.h"
+
 // A processor of today gets its product line ("Core i7", "Ryzen 9") from its brand string.
-std::string GetProcessorName();
+std::string GetProcessorName(const CpuidState& cpu);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/lookup_keys.h"
 #include "knowledge/today_processors.h"
 
@@ -80,27 +79,29 @@ static_assert(KeysDistinct(kAmdSteppings));
 static_assert(KeysDistinct(kIntelSteppings));
 
 // First match wins; an unlisted signature shows its plain stepping number.
-std::string FirstMatch(std::span<const SteppingRow> rows) {
+std::string FirstMatch(std::span<const SteppingRow> rows, const LookupKeys& keys) {
   for (const SteppingRow& row : rows) {
-    if (row.signature_key == Record.SignatureKey) return std::string(row.text);
+    if (row.signature_key == keys.SignatureKey) return std::string(row.text);
   }
-  return std::to_string(Record.KeyStepping);
+  return std::to_string(keys.KeyStepping);
 }
 
 // The number in decimal as an unlisted stepping shows it, so that naming a stepping never
 // changes how its number reads.
-std::string TodaysStepping(const TodayProcessor& today) {
-  std::string number = std::to_string(Record.KeyStepping);
+std::string TodaysStepping(const TodayProcessor& today, const LookupKeys& keys) {
+  std::string number = std::to_string(keys.KeyStepping);
   if (today.stepping_name.empty()) return number;
   return number + " (" + today.stepping_name + ")";
 }
 
 }  // namespace
 
-std::string GetSteppingName() {
-  RebuildLookupKeys();
-  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return TodaysStepping(*today);
-  if (VendorIs(kVendorAmd)) return FirstMatch(kAmdSteppings);
-  if (VendorIs(kVendorIntel)) return FirstMatch(kIntelSteppings);
+std::string GetSteppingName(const CpuidState& cpu) {
+  const LookupKeys keys = BuildLookupKeys(cpu);
+  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) {
+    return TodaysStepping(*today, keys);
+  }
+  if (VendorIs(cpu, kVendorAmd)) return FirstMatch(kAmdSteppings, keys);
+  if (VendorIs(cpu, kVendorIntel)) return FirstMatch(kIntelSteppings, keys);
   return {};
 }

@@ -3,5 +3,7 @@
 
 #include <string>
 
+#include "cpu/snapshot.h"
+
 // A processor of today shows "7 (B0)" where today's tables name the stepping, else "7".
-std::string GetSteppingName();
+std::string GetSteppingName(const CpuidState& cpu);

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/key_rows.h"
 #include "knowledge/today_processors.h"
 
@@ -108,14 +107,13 @@ constexpr TechnologyBlock kTechnologyBlocks[] = {
 
 }  // namespace
 
-// Reads FamilyModelKey and KeyFamily as the codename lookup left them; only the signature key
-// is rebuilt here.
-std::string GetTechnology() {
-  Record.SignatureKey = std::to_string(Record.Family) + std::to_string(Record.Model) +
-                            std::to_string(Record.Stepping);
-  if (std::optional<TodayProcessor> today = FindTodayProcessor()) return today->technology;
+std::string GetTechnology(const CpuidState& cpu) {
+  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) return today->technology;
+  const LookupKeys keys = BuildLookupKeys(cpu);
   for (const TechnologyBlock& block : kTechnologyBlocks) {
-    if (VendorIs(block.vendor)) return std::string(FirstPassing(block.rows, block.fallback));
+    if (VendorIs(cpu, block.vendor)) {
+      return std::string(FirstPassing(block.rows, keys, block.fallback));
+    }
   }
   return {};
 }

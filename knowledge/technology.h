@@ -3,5 +3,7 @@
 
 #include <string>
 
+#include "cpu/snapshot.h"
+
 // A processor of today gets today's style ("65 nm", "Intel 7"), empty where no table knows it.
-std::string GetTechnology();
+std::string GetTechnology(const CpuidState& cpu);

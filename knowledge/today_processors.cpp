@@ -71,7 +71,8 @@ TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
   return found;
 }
 
-std::optional<TodayProcessor> FindTodayProcessor() {
-  if (!IsProcessorOfToday()) return std::nullopt;
-  return LookUpTodayProcessor(ReadVendorString(), ExecuteCpuid(1).eax, ReadBrandString());
+std::optional<TodayProcessor> FindTodayProcessor(const CpuidState& cpu) {
+  if (!IsProcessorOfToday(cpu)) return std::nullopt;
+  return LookUpTodayProcessor(ReadVendorString(cpu), ExecuteCpuid(cpu, 1).eax,
+                              ReadBrandString(cpu));
 }

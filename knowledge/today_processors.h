@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "cpu/snapshot.h"
+
 // One die (or one refresh of it) as its signature and brand string show it. Rows of one
 // vendor are tried in order and the first that holds wins, so a row with a brand marker
 // goes before the row of the same signature without one.
@@ -79,4 +81,4 @@ TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
 
 // The same, read afresh from the current CPUID source; empty when the processor is of the
 // period (the period tables answer then).
-std::optional<TodayProcessor> FindTodayProcessor();
+std::optional<TodayProcessor> FindTodayProcessor(const CpuidState& cpu);

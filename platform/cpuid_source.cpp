@@ -1,4 +1,4 @@
-// The processor's own CPUID and the switchable current source.
+// The processor's own CPUID and nothing else.
 #include "platform/cpuid_source.h"
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -8,16 +8,7 @@
 #define HALVANE_HAS_CPUID 0
 #endif
 
-namespace {
-
-ProcessorCpuidSource& Processor() {
-  static ProcessorCpuidSource processor;
-  return processor;
-}
-
-CpuidSource* current = nullptr;
-
-}  // namespace
+namespace {}  // namespace
 
 CpuidRegisters ProcessorCpuidSource::Execute(uint32_t leaf, uint32_t subleaf) {
   CpuidRegisters r;
@@ -71,16 +62,4 @@ bool ProcessorCpuidSource::IdFlagToggles() {
 #else
   return false;
 #endif
-}
-
-CpuidSource& CurrentCpuidSource() {
-  return current ? *current : Processor();
-}
-
-ScopedCpuidSource::ScopedCpuidSource(CpuidSource& source) : previous_(current) {
-  current = &source;
-}
-
-ScopedCpuidSource::~ScopedCpuidSource() {
-  current = previous_;
 }

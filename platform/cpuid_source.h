@@ -27,18 +27,3 @@ class ProcessorCpuidSource final : public CpuidSource {
   CpuidRegisters Execute(uint32_t leaf, uint32_t subleaf) override;
   bool IdFlagToggles() override;
 };
-
-// The source every CPUID execution of the program goes through.
-CpuidSource& CurrentCpuidSource();
-
-// Installs a source for the guard's lifetime and restores the previous one.
-class ScopedCpuidSource {
- public:
-  explicit ScopedCpuidSource(CpuidSource& source);
-  ~ScopedCpuidSource();
-  ScopedCpuidSource(const ScopedCpuidSource&) = delete;
-  ScopedCpuidSource& operator=(const ScopedCpuidSource&) = delete;
-
- private:
-  CpuidSource* previous_;
-};

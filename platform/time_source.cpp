@@ -1,4 +1,4 @@
-// System clocks on Linux, the simulated clock, and the switchable current source.
+// System clocks on Linux, the simulated clock, and the one system instance.
 #include "platform/time_source.h"
 
 #include <cerrno>
@@ -16,13 +16,6 @@ int64_t ReadClockNs(clockid_t clock) {
   clock_gettime(clock, &now);
   return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
-
-SystemTimeSource& System() {
-  static SystemTimeSource system;
-  return system;
-}
-
-TimeSource* current = nullptr;
 
 }  // namespace
 
@@ -78,14 +71,8 @@ uint64_t SimulatedTimeSource::TimeStampCounter() {
   return ticks;
 }
 
-TimeSource& CurrentTimeSource() {
-  return current ? *current : System();
-}
-
-ScopedTimeSource::ScopedTimeSource(TimeSource& source) : previous_(current) {
-  current = &source;
-}
-
-ScopedTimeSource::~ScopedTimeSource() {
-  current = previous_;
+TimeSource& SystemTime() {
+  // Stateless, so one shared instance is as good as one per caller.
+  static SystemTimeSource system;
+  return system;
 }

@@ -50,16 +50,5 @@ class SimulatedTimeSource final : public TimeSource {
   uint32_t tick_offset_ms_;
 };
 
-TimeSource& CurrentTimeSource();
-
-// Installs a time source for the guard's lifetime and restores the previous one.
-class ScopedTimeSource {
- public:
-  explicit ScopedTimeSource(TimeSource& source);
-  ~ScopedTimeSource();
-  ScopedTimeSource(const ScopedTimeSource&) = delete;
-  ScopedTimeSource& operator=(const ScopedTimeSource&) = delete;
-
- private:
-  TimeSource* previous_;
-};
+// The system's clocks; they keep no state, so any thread may use them.
+TimeSource& SystemTime();

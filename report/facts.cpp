@@ -6,9 +6,7 @@
 
 #include "clock/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/period_reach.h"
-#include "platform/cpuid_source.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
 
@@ -29,23 +27,24 @@ std::string Trimmed(std::string text) {
 // The window's "??" is its word for a processor its tables do not know: a script reads null.
 constexpr std::string_view kUnknown = "??";
 
-std::string Shown(const FormState& form, std::string_view control) {
-  std::string text = Trimmed(Caption(form, control));
-  return text == kUnknown ? std::string() : text;
+// A text as a page shows it, trimmed, and null for the "??" of an unknown model.
+std::string Shown(const std::string& text) {
+  std::string trimmed = Trimmed(text);
+  return trimmed == kUnknown ? std::string() : trimmed;
 }
 
-void ClockFacts(ReportFacts& facts) {
-  facts.measured_mhz = Record.ClockMHz;
+void ClockFacts(const ProcessorFacts& processor, ReportFacts& facts) {
+  const ClockDetails& details = processor.clock_details;
+  facts.measured_mhz = processor.clock.ClockMHz;
   // The rated-speed table's row, when the clock step found one, gives what the window shows.
-  if (const RatedSpeedRow* row = FindRatedSpeed(Record.RatedSpeedText);
-      row != nullptr && Record.SysClockMHz != 0) {
-    facts.rated_mhz = row->rated_mhz;
-    facts.bus_mhz = Record.SysClockMHz;
-    facts.multiplier = row->multiplier;
+  if (details.rated_speed != nullptr && details.SysClockMHz != 0) {
+    facts.rated_mhz = details.rated_speed->rated_mhz;
+    facts.bus_mhz = details.SysClockMHz;
+    facts.multiplier = details.rated_speed->multiplier;
     return;
   }
   // Leaf 16h, as the clock step reads it: the base frequency is the rated one.
-  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf()) {
+  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(processor.cpu)) {
     facts.rated_mhz = leaf->base_mhz;
     if (leaf->bus_mhz != 0) {
       facts.bus_mhz = leaf->bus_mhz;
@@ -116,7 +115,8 @@ std::string CacheJson(const CacheFact& cache) {
       {"level", std::to_string(cache.level)},
       {"type", JsonString(CacheTypeName(cache.type))},
       {"size_kb", Optional(cache.size_kb)}};
-  if (cache.type == CacheType::Trace) members.emplace_back("size_kuops", Optional(cache.size_kuops));
+  if (cache.type == CacheType::Trace)
+    members.emplace_back("size_kuops", Optional(cache.size_kuops));
   members.emplace_back("ways", Optional(cache.ways));
   members.emplace_back("fully_associative", Bool(cache.fully_associative));
   members.emplace_back("line_size", Optional(cache.line_size));
@@ -134,37 +134,37 @@ std::string TlbJson(const TlbFact& tlb) {
 
 }  // namespace
 
-ReportFacts CollectFacts(const FormState& form, bool this_machine) {
+ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
+                         bool this_machine) {
   ReportFacts facts;
-  facts.vendor = Shown(form, "Panel3");
-  facts.name = Shown(form, "Panel4");
-  facts.codename = Shown(form, "Panel5");
-  facts.platform = Shown(form, "Panel6");
-  facts.package = Shown(form, "Panel7");
-  facts.technology = Shown(form, "Panel8");
-  facts.brand = Shown(form, "Panel16");
+  facts.vendor = Shown(processor.Vendor);
+  facts.name = Shown(processor.Name);
+  facts.codename = Shown(processor.Codename);
+  facts.platform = Shown(processor.package.Platform);
+  facts.package = Shown(processor.package.FormFactor);
+  facts.technology = Shown(processor.Technology);
+  facts.brand = Shown(processor.Brand);
 
-  const uint32_t leaf1_eax = CurrentCpuidSource().Execute(0, 0).eax >= 1
-                                 ? CurrentCpuidSource().Execute(1, 0).eax
-                                 : 0;
+  const CpuidState& cpu = processor.cpu;
+  const uint32_t leaf1_eax = cpu.MaxStandardLeaf() >= 1 ? cpu.Leaf(1).eax : 0;
   DisplaySignature signature = DecodeDisplaySignature(leaf1_eax);
   facts.family = signature.base_family;
   facts.model = static_cast<int>((leaf1_eax >> 4) & 0xF);
   facts.stepping = signature.stepping;
   facts.display_family = signature.family;
   facts.display_model = signature.model;
-  facts.topology = ReadTopology();
+  facts.topology = processor.topology;
   if (this_machine) facts.online_processors = ProcessorCount();
 
-  ClockFacts(facts);
-  facts.caches = ReadCaches();
-  facts.tlbs = ReadTlbs();
-  facts.features = ReadFeatureNames();
+  ClockFacts(processor, facts);
+  facts.caches = processor.cache_facts;
+  facts.tlbs = processor.tlb_facts;
+  facts.features = processor.feature_names;
 
   MemoryFigures memory = ReadMemoryFigures();
   facts.total_memory_mb = memory.total_bytes / kBytesPerMb;
   facts.free_memory_mb = memory.available_bytes / kBytesPerMb;
-  facts.operating_system = Shown(form, "Label192");
+  facts.operating_system = Shown(Caption(form, "Label192"));
   return facts;
 }
 
@@ -199,14 +199,14 @@ std::string FactsJson(const ReportFacts& facts) {
                                {"free_mb", std::to_string(facts.free_memory_mb)}});
   std::string system = Object({{"operating_system", Text(facts.operating_system)}});
 
-  return "  \"facts\": {\n" +                                          //
-         indent + "\"processor\": " + processor + ",\n" +               //
-         indent + "\"clock\": " + clock + ",\n" +                       //
-         indent + "\"caches\": " + Rows(caches, indent) + ",\n" +       //
-         indent + "\"tlbs\": " + Rows(tlbs, indent) + ",\n" +           //
-         indent + "\"features\": " + Names(facts.features) + ",\n" +    //
-         indent + "\"memory\": " + memory + ",\n" +                     //
-         indent + "\"system\": " + system + "\n" +                      //
+  return "  \"facts\": {\n" +                                         //
+         indent + "\"processor\": " + processor + ",\n" +             //
+         indent + "\"clock\": " + clock + ",\n" +                     //
+         indent + "\"caches\": " + Rows(caches, indent) + ",\n" +     //
+         indent + "\"tlbs\": " + Rows(tlbs, indent) + ",\n" +         //
+         indent + "\"features\": " + Names(facts.features) + ",\n" +  //
+         indent + "\"memory\": " + memory + ",\n" +                   //
+         indent + "\"system\": " + system + "\n" +                    //
          "  }";
 }
 

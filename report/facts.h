@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "facts/cpuid_facts.h"
+#include "facts/processor_facts.h"
 #include "form/form_state.h"
-#include "report/cpuid_facts.h"
 
 struct ReportFacts {
   // Texts are Latin-1 as the window shows them; empty where the window shows nothing.
@@ -29,9 +30,9 @@ struct ReportFacts {
   std::string operating_system;
 };
 
-// After an activation of `form`: its captions for the names the tables give, CPUID for the
-// rest. `this_machine` is false when CPUID answers from a recorded dump.
-ReportFacts CollectFacts(const FormState& form, bool this_machine);
+// What an activation of `form` found: the processor's facts as the pages show them, the
+// operating system line as `form` shows it. `this_machine` is false for a recorded dump.
+ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor, bool this_machine);
 
 // The "facts" member of the JSON document, indented to stand inside it, without a newline
 // at either end: "  \"facts\": {...}".

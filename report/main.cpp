@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "cpu/snapshot.h"
 #include "form/activation.h"
+#include "form/main_form.h"
 #include "platform/cpuid_dump.h"
-#include "platform/cpuid_source.h"
 #include "platform/time_source.h"
 #include "report/arguments.h"
 #include "report/control_facts.h"
@@ -43,19 +44,17 @@ int main(int argc, char** argv) {
     return Fail(error.what(), kBadInputStatus);
   }
 
-  std::optional<ScopedCpuidSource> cpuid_guard;
-  if (dump) cpuid_guard.emplace(*dump);
   std::optional<SimulatedTimeSource> clock;
-  std::optional<ScopedTimeSource> clock_guard;
-  if (options.clock_mhz) {
-    clock.emplace(*options.clock_mhz);
-    clock_guard.emplace(*clock);
-  }
+  if (options.clock_mhz) clock.emplace(*options.clock_mhz);
+  TimeSource& time = clock ? static_cast<TimeSource&>(*clock) : SystemTime();
+  const ActivationInputs inputs =
+      MakeActivationInputs(dump ? CpuidStateFromDump(*dump) : ReadThisProcessor(), time);
 
   try {
-    const FormState form = ActivatedMainFormState();
+    FormState form = MainFormState();
+    const ProcessorFacts processor = RunActivationSequence(form, inputs);
     std::vector<ControlFacts> controls = CollectControls(form);
-    ReportFacts facts = CollectFacts(form, !dump);
+    ReportFacts facts = CollectFacts(form, processor, !dump);
     std::string report = options.json
                              ? JsonReport(form.BuildNumber, controls, FactsJson(facts))
                              : TextReport(controls) + "\n" + FeaturesSection(facts.features);

@@ -1,25 +1,22 @@
 // TForm1: the main window, its five pages and the strip below them.
 #include "window/form1.h"
 
-#include <QDate>
 #include <QEvent>
 #include <QImage>
 #include <QKeySequence>
-#include <QLabel>
-#include <QLocale>
 #include <QShortcut>
 #include <QTabWidget>
 #include <chrono>
-#include <clocale>
 
-#include "window/game_info.h"
 #include "components/screen_capture.h"
 #include "form/activation.h"
 #include "form/main_form.h"
+#include "platform/short_date.h"
 #include "window/accessible_names.h"
 #include "window/controls.h"
 #include "window/fonts.h"
 #include "window/form_widgets.h"
+#include "window/game_info.h"
 #include "window/outer_size.h"
 #include "window/page_pictures.h"
 #include "window/pages.h"
@@ -40,16 +37,10 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// The date alone, in the locale's short format; set as a QString because a
-// locale's digits or separators need not be Latin-1.
-void ShowToday(QWidget& form) {
-  auto* label = qobject_cast<QLabel*>(&Control(form, "Label185"));
-  if (label) label->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags), state_(MainFormState()) {
+TForm1::TForm1(ActivationInputs inputs, QWidget* parent)
+    : QWidget(parent, kWindowFlags), inputs_(std::move(inputs)), state_(MainFormState()) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Halvane version 2"));
@@ -77,8 +68,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags), state_(MainForm
   }
 
   DecoratePages(*this);
-  // The system locale's data is read once; reading it now keeps that out of the first fill.
-  QLocale::system();
   ShowState();
   WireSupportReport(*this);
   WireUpdateCheck(*this);
@@ -90,13 +79,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags), state_(MainForm
 
 void TForm1::FormActivate() {
   filled_ = true;
-  RunActivationSequence(state_);
-  ShowFill();
-}
-
-void TForm1::ShowFill() {
+  // The program may run past midnight; no other thread runs now.
+  inputs_.today = TodayShortDate();
+  RunActivationSequence(state_, inputs_);
   ShowState();
-  ShowToday(*this);
 }
 
 void TForm1::ShowState() {
@@ -121,7 +107,7 @@ void TForm1::FillOnShow() {
   }
   filled_ = true;
   state_.Adopt(first_fill_.get());
-  ShowFill();
+  ShowState();
 }
 
 // A compositor may map the window without ever giving it focus (Wayland
@@ -153,7 +139,7 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-std::future<FormState> BeginFirstFill() {
-  std::setlocale(LC_ALL, "");
-  return std::async(std::launch::async, ActivatedMainFormState);
+std::future<FormState> BeginFirstFill(ActivationInputs inputs) {
+  return std::async(std::launch::async,
+                    [inputs = std::move(inputs)] { return ActivatedMainFormState(inputs); });
 }

@@ -5,6 +5,7 @@
 #include <future>
 #include <vector>
 
+#include "form/activation.h"
 #include "form/form_state.h"
 
 class TGameInfo;
@@ -14,7 +15,9 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `inputs` are what every activation reads: the processor's leaves, the clock to measure
+  // against and the locale's separator; the date is read afresh at each activation.
+  explicit TForm1(ActivationInputs inputs, QWidget* parent = nullptr);
 
   // The activation sequence on the window's state, then shown; the window
   // runs it on every activation and when it is first shown unfilled.
@@ -40,9 +43,8 @@ class TForm1 : public QWidget {
 
  private:
   void FillOnShow();
-  // What a fill leaves in the state, on the widgets, with the date in the toolkit's locale.
-  void ShowFill();
 
+  ActivationInputs inputs_;
   FormState state_;
   std::vector<QWidget*> widgets_;
   TGameInfo* game_info_ = nullptr;
@@ -54,8 +56,6 @@ class TForm1 : public QWidget {
   bool start_activation_due_ = false;
 };
 
-// Sets the C library's locale from the environment, as the toolkit will as it starts, and
-// begins the main window's first activation on a thread of its own, on the processor and clock
-// installed now. The toolkit's own setting of the same locale leaves the locale data the
-// thread reads where it was.
-std::future<FormState> BeginFirstFill();
+// Begins the main window's first activation on a thread of its own. The thread reads nothing
+// but `inputs`, which it takes by value.
+std::future<FormState> BeginFirstFill(ActivationInputs inputs);

@@ -1,7 +1,9 @@
 // The window program: the main window, the two small windows hidden, the message loop.
 #include <QApplication>
+#include <clocale>
 #include <iostream>
 
+#include "form/activation.h"
 #include "program/command_line.h"
 #include "window/form1.h"
 #include "window/form2.h"
@@ -40,8 +42,12 @@ int main(int argc, char** argv) {
   }
 
   // The first fill needs no toolkit: it measures the clock while the toolkit starts and the
-  // widgets are made.
-  std::future<FormState> first_fill = BeginFirstFill();
+  // widgets are made. Everything it reads from the process (the processor, the locale, the
+  // environment) is read here, before the thread starts; the locale is set as the toolkit
+  // would set it.
+  std::setlocale(LC_ALL, "");
+  const ActivationInputs inputs = ThisMachineInputs();
+  std::future<FormState> first_fill = BeginFirstFill(inputs);
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
   QApplication app(toolkit_argc, argv);
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
   // titles on the frame line, bevelled panels on the button face.
   QApplication::setStyle(QStringLiteral("Windows"));
   // The first window is the main one: its closing ends the program.
-  TForm1 form1;
+  TForm1 form1(inputs);
   form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;
   TForm3 form3;

@@ -11,43 +11,46 @@
 
 namespace {
 
-using Field = std::string TCpuidState::*;
+using Field = std::string AmdCacheTexts::*;
 
 // clang-format off
 const std::array<Field, 16> kL1Fields{
-    &TCpuidState::AmdL1DataTlb2M4MAssoc, &TCpuidState::AmdL1DataTlb2M4MEntries,
-    &TCpuidState::AmdL1CodeTlb2M4MAssoc, &TCpuidState::AmdL1CodeTlb2M4MEntries,
-    &TCpuidState::AmdL1DataTlb4KAssoc,   &TCpuidState::AmdL1DataTlb4KEntries,
-    &TCpuidState::AmdL1CodeTlb4KAssoc,   &TCpuidState::AmdL1CodeTlb4KEntries,
-    &TCpuidState::AmdL1DataSize,         &TCpuidState::AmdL1DataAssoc,
-    &TCpuidState::AmdL1DataLinesPerTag,  &TCpuidState::AmdL1DataLineSize,
-    &TCpuidState::AmdL1CodeSize,         &TCpuidState::AmdL1CodeAssoc,
-    &TCpuidState::AmdL1CodeLinesPerTag,  &TCpuidState::AmdL1CodeLineSize,
+    &AmdCacheTexts::AmdL1DataTlb2M4MAssoc, &AmdCacheTexts::AmdL1DataTlb2M4MEntries,
+    &AmdCacheTexts::AmdL1CodeTlb2M4MAssoc, &AmdCacheTexts::AmdL1CodeTlb2M4MEntries,
+    &AmdCacheTexts::AmdL1DataTlb4KAssoc,   &AmdCacheTexts::AmdL1DataTlb4KEntries,
+    &AmdCacheTexts::AmdL1CodeTlb4KAssoc,   &AmdCacheTexts::AmdL1CodeTlb4KEntries,
+    &AmdCacheTexts::AmdL1DataSize,         &AmdCacheTexts::AmdL1DataAssoc,
+    &AmdCacheTexts::AmdL1DataLinesPerTag,  &AmdCacheTexts::AmdL1DataLineSize,
+    &AmdCacheTexts::AmdL1CodeSize,         &AmdCacheTexts::AmdL1CodeAssoc,
+    &AmdCacheTexts::AmdL1CodeLinesPerTag,  &AmdCacheTexts::AmdL1CodeLineSize,
 };
 const std::array<Field, 8> kL2Fields{
-    &TCpuidState::AmdL2DataTlbAssoc, &TCpuidState::AmdL2DataTlbEntries,
-    &TCpuidState::AmdL2CodeTlbAssoc, &TCpuidState::AmdL2CodeTlbEntries,
-    &TCpuidState::AmdL2Size,         &TCpuidState::AmdL2Assoc,
-    &TCpuidState::AmdL2LinesPerTag,  &TCpuidState::AmdL2LineSize,
+    &AmdCacheTexts::AmdL2DataTlbAssoc, &AmdCacheTexts::AmdL2DataTlbEntries,
+    &AmdCacheTexts::AmdL2CodeTlbAssoc, &AmdCacheTexts::AmdL2CodeTlbEntries,
+    &AmdCacheTexts::AmdL2Size,         &AmdCacheTexts::AmdL2Assoc,
+    &AmdCacheTexts::AmdL2LinesPerTag,  &AmdCacheTexts::AmdL2LineSize,
 };
 // clang-format on
 
 template <size_t N>
-void ExpectFields(const std::array<Field, N>& fields, const std::array<const char*, N>& expected) {
-  for (size_t i = 0; i < N; ++i) EXPECT_EQ(Record.*fields[i], expected[i]) << "field " << i;
+void ExpectFields(const AmdCacheTexts& amd, const std::array<Field, N>& fields,
+                  const std::array<const char*, N>& expected) {
+  for (size_t i = 0; i < N; ++i) EXPECT_EQ(amd.*fields[i], expected[i]) << "field " << i;
 }
 
 class AmdCacheTest : public RecordTest {
  protected:
   FakeCpu cpu;
+  AmdCacheTexts amd;
   void SetUp() override { Use(cpu); }
 };
 
 TEST_F(AmdCacheTest, L1FieldsComeFromTheirOwnBytes) {
   cpu.Set(0x80000005, {0x01020304, 0x05060708, 0x090A0B0C, 0x0D0E0F10});
-  DecodeAmdL1();
-  ExpectFields(kL1Fields, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
-                           "14", "15", "16"});
+  DecodeAmdL1(Cpu(), amd);
+  ExpectFields(
+      amd, kL1Fields,
+      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"});
 }
 
 TEST_F(AmdCacheTest, L2FieldsComeFromTheirOwnBitsUnsigned) {
@@ -64,8 +67,8 @@ TEST_F(AmdCacheTest, L2FieldsComeFromTheirOwnBitsUnsigned) {
     SCOPED_TRACE(c.ebx);
     // EAX and EDX of this leaf are not decoded; filling them must change nothing.
     cpu.Set(0x80000006, {0xFFFFFFFF, c.ebx, c.ecx, 0xFFFFFFFF});
-    DecodeAmdL2();
-    ExpectFields(kL2Fields, c.expected);
+    DecodeAmdL2(Cpu(), amd);
+    ExpectFields(amd, kL2Fields, c.expected);
   }
 }
 
@@ -82,11 +85,11 @@ TEST_F(AmdCacheTest, L1AssociativityTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    ResetCpuidState();
+    amd = {};
     cpu.Set(0x80000005, {0, 0, c.code << 16, c.code << 16});
-    DecodeAmdL1();
-    EXPECT_EQ(Record.AmdL1DataAssocText, c.data_text);
-    EXPECT_EQ(Record.AmdL1CodeAssocText, c.code_text);
+    DecodeAmdL1(Cpu(), amd);
+    EXPECT_EQ(amd.AmdL1DataAssocText, c.data_text);
+    EXPECT_EQ(amd.AmdL1CodeAssocText, c.code_text);
   }
 }
 
@@ -97,31 +100,31 @@ TEST_F(AmdCacheTest, L2AssociativityTextsUseTheirOwnEncoding) {
       "",       "Full-Way"};
   for (uint32_t code = 0; code < by_code.size(); ++code) {
     SCOPED_TRACE(code);
-    ResetCpuidState();
+    amd = {};
     cpu.Set(0x80000006, {0, code << 28 | code << 12, code << 12, 0});
-    DecodeAmdL2();
-    EXPECT_EQ(Record.AmdL2DataTlbAssocText, by_code[code]);
-    EXPECT_EQ(Record.AmdL2CodeTlbAssocText, by_code[code]);
-    EXPECT_EQ(Record.AmdL2AssocText, by_code[code]);
+    DecodeAmdL2(Cpu(), amd);
+    EXPECT_EQ(amd.AmdL2DataTlbAssocText, by_code[code]);
+    EXPECT_EQ(amd.AmdL2CodeTlbAssocText, by_code[code]);
+    EXPECT_EQ(amd.AmdL2AssocText, by_code[code]);
   }
 }
 
 TEST_F(AmdCacheTest, UnlistedCodeKeepsThePreviousText) {
   cpu.Set(0x80000005, {0, 0, 0x00040000, 0x00020000});
   cpu.Set(0x80000006, {0, 0x20004000, 0x00006000, 0});
-  DecodeAmdL1();
-  DecodeAmdL2();
+  DecodeAmdL1(Cpu(), amd);
+  DecodeAmdL2(Cpu(), amd);
   cpu.Set(0x80000005, {0, 0, 0x00030000, 0x00010000});
   cpu.Set(0x80000006, {0, 0x30005000, 0x00007000, 0});
-  DecodeAmdL1();
-  DecodeAmdL2();
-  EXPECT_EQ(Record.AmdL1DataAssocText, "4-Way");
-  EXPECT_EQ(Record.AmdL1CodeAssocText, "2-Way");
-  EXPECT_EQ(Record.AmdL2DataTlbAssocText, "2-Way");
-  EXPECT_EQ(Record.AmdL2CodeTlbAssocText, "4-Way");
-  EXPECT_EQ(Record.AmdL2AssocText, "8-Way");
-  EXPECT_EQ(Record.AmdL1DataAssoc, "3");
-  EXPECT_EQ(Record.AmdL2Assoc, "7");
+  DecodeAmdL1(Cpu(), amd);
+  DecodeAmdL2(Cpu(), amd);
+  EXPECT_EQ(amd.AmdL1DataAssocText, "4-Way");
+  EXPECT_EQ(amd.AmdL1CodeAssocText, "2-Way");
+  EXPECT_EQ(amd.AmdL2DataTlbAssocText, "2-Way");
+  EXPECT_EQ(amd.AmdL2CodeTlbAssocText, "4-Way");
+  EXPECT_EQ(amd.AmdL2AssocText, "8-Way");
+  EXPECT_EQ(amd.AmdL1DataAssoc, "3");
+  EXPECT_EQ(amd.AmdL2Assoc, "7");
 }
 
 TEST_F(AmdCacheTest, RecordedProcessors) {
@@ -147,17 +150,17 @@ TEST_F(AmdCacheTest, RecordedProcessors) {
   };
   for (const DumpCase& c : cases) {
     SCOPED_TRACE(c.dump);
-    ResetCpuidState();
+    amd = {};
     UseDump(c.dump);
-    DecodeAmdL1();
-    DecodeAmdL2();
-    ExpectFields(kL1Fields, c.l1);
-    EXPECT_EQ(Record.AmdL1DataAssocText, c.l1_texts[0]);
-    EXPECT_EQ(Record.AmdL1CodeAssocText, c.l1_texts[1]);
-    ExpectFields(kL2Fields, c.l2);
-    EXPECT_EQ(Record.AmdL2DataTlbAssocText, c.l2_texts[0]);
-    EXPECT_EQ(Record.AmdL2CodeTlbAssocText, c.l2_texts[1]);
-    EXPECT_EQ(Record.AmdL2AssocText, c.l2_texts[2]);
+    DecodeAmdL1(Cpu(), amd);
+    DecodeAmdL2(Cpu(), amd);
+    ExpectFields(amd, kL1Fields, c.l1);
+    EXPECT_EQ(amd.AmdL1DataAssocText, c.l1_texts[0]);
+    EXPECT_EQ(amd.AmdL1CodeAssocText, c.l1_texts[1]);
+    ExpectFields(amd, kL2Fields, c.l2);
+    EXPECT_EQ(amd.AmdL2DataTlbAssocText, c.l2_texts[0]);
+    EXPECT_EQ(amd.AmdL2CodeTlbAssocText, c.l2_texts[1]);
+    EXPECT_EQ(amd.AmdL2AssocText, c.l2_texts[2]);
   }
 }
 
@@ -179,9 +182,9 @@ TEST_F(AmdCacheTest, TodaysAssociativityTextsCoverEveryCode) {
                           L1Case{12, "12-Way"}, L1Case{254, "254-Way"}, L1Case{255, "Full-Way"}}) {
     SCOPED_TRACE(c.code);
     cpu.Set(0x80000005, {0, 0, c.code << 16, c.code << 16});
-    DecodeAmdAssociativityOfToday({});
-    EXPECT_EQ(Record.AmdL1DataAssocText, c.text);
-    EXPECT_EQ(Record.AmdL1CodeAssocText, c.text);
+    DecodeAmdAssociativityOfToday(Cpu(), {}, amd);
+    EXPECT_EQ(amd.AmdL1DataAssocText, c.text);
+    EXPECT_EQ(amd.AmdL1CodeAssocText, c.text);
   }
 }
 
@@ -190,16 +193,16 @@ TEST_F(AmdCacheTest, CodeNineTakesTheWaysOfLeaf8000001D) {
   l2.level = 2;
   l2.ways = 20;
   cpu.Set(0x80000006, {0, 0x90009000, 0x04009140, 0});
-  DecodeAmdAssociativityOfToday({l2});
-  EXPECT_EQ(Record.AmdL2AssocText, "20-Way");
-  EXPECT_EQ(Record.AmdL2DataTlbAssocText, "See leaf 8000001Dh");  // TLBs are not listed there
-  DecodeAmdAssociativityOfToday({});
-  EXPECT_EQ(Record.AmdL2AssocText, "See leaf 8000001Dh");
+  DecodeAmdAssociativityOfToday(Cpu(), {l2}, amd);
+  EXPECT_EQ(amd.AmdL2AssocText, "20-Way");
+  EXPECT_EQ(amd.AmdL2DataTlbAssocText, "See leaf 8000001Dh");  // TLBs are not listed there
+  DecodeAmdAssociativityOfToday(Cpu(), {}, amd);
+  EXPECT_EQ(amd.AmdL2AssocText, "See leaf 8000001Dh");
 }
 
 TEST_F(AmdCacheTest, LargePageL2TlbsAndL3) {
   cpu.Set(0x80000006, {0x40802040, 0, 0, 0x02009140});
-  const AmdLargePageTlbs tlbs = DecodeAmdL2LargePageTlbs();
+  const AmdLargePageTlbs tlbs = DecodeAmdL2LargePageTlbs(Cpu());
   EXPECT_EQ(tlbs.data_assoc_text, "4-Way");
   EXPECT_EQ(tlbs.data_entries, "128");
   EXPECT_EQ(tlbs.code_assoc_text, "2-Way");
@@ -214,9 +217,9 @@ TEST_F(AmdCacheTest, LargePageL2TlbsAndL3) {
     int32_t kb;
   };
   const Case cases[] = {
-      {0x02006140, true, 65536},  // 128 units of 512 KB, 8 ways: the leaf's own figure wins
-      {0x02009140, true, 16384},  // code 9: every field comes from leaf 8000001Dh
-      {0x00009000, true, 16384},  // size 0, code 9: leaf 8000001Dh
+      {0x02006140, true, 65536},   // 128 units of 512 KB, 8 ways: the leaf's own figure wins
+      {0x02009140, true, 16384},   // code 9: every field comes from leaf 8000001Dh
+      {0x00009000, true, 16384},   // size 0, code 9: leaf 8000001Dh
       {0x02009140, false, 65536},  // code 9 without leaf 8000001Dh: the size field after all
       {0x00009000, false, 0},
       {0x02009140 & ~0xF000u, true, 16384},    // code 0: no L3 here
@@ -226,9 +229,9 @@ TEST_F(AmdCacheTest, LargePageL2TlbsAndL3) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edx);
     cpu.Set(0x80000006, {0, 0, 0, c.edx});
-    EXPECT_EQ(
-        DecodeAmdL3SizeKB(c.listed ? std::vector<CacheGeometry>{l3} : std::vector<CacheGeometry>{}),
-        c.kb);
+    EXPECT_EQ(DecodeAmdL3SizeKB(
+                  Cpu(), c.listed ? std::vector<CacheGeometry>{l3} : std::vector<CacheGeometry>{}),
+              c.kb);
   }
 }
 

@@ -47,22 +47,25 @@ TEST_F(DeterministicCacheTest, ASourceThatNeverEndsIsReadUpToTheCap) {
       .Set(0x80000000, {kAmdCacheLeaf, 0, 0, 0})
       .Set(0x80000001, {0, 0, 1u << 22, 0})
       .Set(kAmdCacheLeaf, l1d);
-  EXPECT_EQ(ReadIntelDeterministicCaches().size(), kMaxCacheSubleaves);
-  EXPECT_EQ(ReadAmdDeterministicCaches().size(), kMaxCacheSubleaves);
+  // Read as the processor is: every sub-leaf asked answers the same.
+  const CpuidState endless = ReadCpuidState(cpu);
+  EXPECT_EQ(ReadIntelDeterministicCaches(endless).size(), kMaxCacheSubleaves);
+  EXPECT_EQ(ReadAmdDeterministicCaches(endless).size(), kMaxCacheSubleaves);
 }
 
 TEST_F(DeterministicCacheTest, LeavesOutOfReachAreNotRead) {
   const CpuidRegisters l1d{0x00000121, 0x01C0003F, 0x0000003F, 0};
   cpu.Set(0, {3, 0, 0, 0}).Set(kIntelCacheLeaf, l1d);
   cpu.Set(0x80000000, {kAmdCacheLeaf, 0, 0, 0}).Set(kAmdCacheLeaf, l1d);  // no topology bit
-  EXPECT_TRUE(ReadIntelDeterministicCaches().empty());
-  EXPECT_TRUE(ReadAmdDeterministicCaches().empty());
+  EXPECT_TRUE(ReadIntelDeterministicCaches(Cpu()).empty());
+  EXPECT_TRUE(ReadAmdDeterministicCaches(Cpu()).empty());
 }
 
 TEST_F(DeterministicCacheTest, AbsurdGeometryHasNoSize) {
   // Every field at its maximum, fully associative, of level 7.
-  cpu.Set(kIntelCacheLeaf, {0x03FFC3E3, 0xFFFFFFFF, 0xFFFFFFFF, 0});
-  const auto caches = ReadCacheLeaf(kIntelCacheLeaf);
+  cpu.Set(0, {kIntelCacheLeaf, 0, 0, 0})
+      .Set(kIntelCacheLeaf, {0x03FFC3E3, 0xFFFFFFFF, 0xFFFFFFFF, 0});
+  const auto caches = ReadCacheLeaf(ReadCpuidState(cpu), kIntelCacheLeaf);
   ASSERT_EQ(caches.size(), kMaxCacheSubleaves);
   const CacheGeometry& cache = caches.front();
   EXPECT_EQ(cache.sets, uint64_t{1} << 32);
@@ -81,8 +84,7 @@ TEST_F(DeterministicCacheTest, ReservedTypesAndLevelZeroAreSkipped) {
       "CPUID 00000004: 00000000-00000000-00000000-00000000\n"
       "CPUID 00000004: 00000121-01C0003F-0000003F-00000000\n",  // after the end
       "inline");
-  Use(dump);
-  const auto caches = ReadCacheLeaf(kIntelCacheLeaf);
+  const auto caches = ReadCacheLeaf(CpuidStateFromDump(dump), kIntelCacheLeaf);
   ASSERT_EQ(caches.size(), 1u);
   EXPECT_EQ(CacheLineText(caches[0]),
             "Code and data L2 cache, 256 KB, 4 ways, 64 byte lines, 1024 sets, "
@@ -91,7 +93,7 @@ TEST_F(DeterministicCacheTest, ReservedTypesAndLevelZeroAreSkipped) {
 
 TEST_F(DeterministicCacheTest, RecordedProcessorListsItsCaches) {
   UseDump("intel-modern/core-i7-6700k-skylake.txt");
-  const auto caches = ReadIntelDeterministicCaches();
+  const auto caches = ReadIntelDeterministicCaches(Cpu());
   ASSERT_EQ(caches.size(), 4u);
   EXPECT_EQ(CacheLineText(caches[0]),
             "Data L1 cache, 32 KB, 8 ways, 64 byte lines, 64 sets, shared by up to 2 threads");

@@ -22,9 +22,9 @@ std::string TextOf(uint8_t byte) {
   return row == nullptr ? std::string() : std::string(row->text);
 }
 
-void ExpectTexts(const SlotBytes& expected) {
+void ExpectTexts(const IntelDescriptorInfo& info, const SlotBytes& expected) {
   for (size_t slot = 0; slot < expected.size(); ++slot) {
-    EXPECT_EQ(Record.DescriptorTexts[slot], TextOf(expected[slot])) << "slot " << slot;
+    EXPECT_EQ(info.DescriptorTexts[slot], TextOf(expected[slot])) << "slot " << slot;
   }
 }
 
@@ -34,12 +34,13 @@ struct Expected {
   int32_t l3;
 };
 
-void ExpectDecoded(const Expected& e) {
-  ExpectTexts(e.texts);
-  EXPECT_EQ(Record.L1CodeSizeText, e.l1_code);
-  EXPECT_EQ(Record.L1DataSizeText, e.l1_data);
-  EXPECT_EQ(Record.L2SizeText, e.l2);
-  EXPECT_EQ(Record.L3SizeKB, e.l3);
+void ExpectDecoded(const CpuidState& cpu, const Expected& e) {
+  const IntelDescriptorInfo info = DecodeIntelDescriptors(cpu);
+  ExpectTexts(info, e.texts);
+  EXPECT_EQ(info.L1CodeSizeText, e.l1_code);
+  EXPECT_EQ(info.L1DataSizeText, e.l1_data);
+  EXPECT_EQ(info.L2SizeText, e.l2);
+  EXPECT_EQ(info.L3SizeKB, e.l3);
 }
 
 struct Case {
@@ -93,23 +94,15 @@ class IntelDescriptorsTest : public RecordTest {
 TEST_F(IntelDescriptorsTest, DecodesRegisterSets) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    ResetCpuidState();
     cpu.Set(2, c.leaf2);
-    DecodeIntelDescriptors();
-    ExpectDecoded(c.expected);
+    ExpectDecoded(Cpu(), c.expected);
   }
 }
 
-TEST_F(IntelDescriptorsTest, RerunKeepsWhatTheNewBytesDoNotReplace) {
-  cpu.Set(2, {0x01290000, 0, 0, 0x00437000});
-  DecodeIntelDescriptors();
+TEST_F(IntelDescriptorsTest, AByteWithoutTextGivesOnlyItsL3Size) {
+  // 88h has no text: its slot stays empty and only the L3 size comes from it.
   cpu.Set(2, {0x88000000, 0, 0, 0x00000066});
-  DecodeIntelDescriptors();
-  // 88h has no text, so entry 0 keeps the 43h text; only the L3 size is recomputed from scratch.
-  ExpectDecoded({{0x43, 0x29, 0, 0, 0x43, 0x70, 0x66}, "12", "8", "512", 2048});
-  cpu.Set(2, {});
-  DecodeIntelDescriptors();
-  ExpectDecoded({{0x43, 0x29, 0, 0, 0x43, 0x70, 0x66}, "12", "8", "512", 0});
+  ExpectDecoded(Cpu(), {{0, 0, 0, 0, 0, 0, 0x66}, "", "8", "", 2048});
 }
 
 TEST(IntelDescriptorTable, ShapeAndTexts) {
@@ -158,10 +151,8 @@ TEST_F(IntelDescriptorDumpTest, RecordedProcessors) {
   };
   for (const DumpCase& c : cases) {
     SCOPED_TRACE(c.dump);
-    ResetCpuidState();
     UseDump(c.dump);
-    DecodeIntelDescriptors();
-    ExpectDecoded(c.expected);
+    ExpectDecoded(Cpu(), c.expected);
   }
 }
 

@@ -57,19 +57,25 @@ const DetailsCase kCases[] = {
 };
 // clang-format on
 
-class ClockDetailsTest : public RecordTest, public ::testing::WithParamInterface<DetailsCase> {};
+// The details of the current processor at a measured clock of `mhz`.
+class ClockTest : public RecordTest {
+ protected:
+  ClockDetails DetailsAt(double mhz) {
+    return ComputeClockDetails(Cpu(), ProcessorClock{mhz, ""}, '.');
+  }
+};
+
+class ClockDetailsTest : public ClockTest, public ::testing::WithParamInterface<DetailsCase> {};
 
 TEST_P(ClockDetailsTest, DerivesTheSpeedsFromTheClock) {
   const DetailsCase& c = GetParam();
   UseDump(c.dump);
-  ReadSignature();
-  Record.ClockMHz = c.clock_mhz;
 
-  ClockDetails details = ComputeClockDetails();
+  ClockDetails details = DetailsAt(c.clock_mhz);
 
   EXPECT_EQ(details.micro_op_unit, c.micro_op_unit);
   EXPECT_EQ(details.is_pentium_4a, c.is_pentium_4a);
-  EXPECT_EQ(Record.RatedSpeedText, c.rated_speed_text);
+  EXPECT_EQ(details.RatedSpeedText, c.rated_speed_text);
   if (c.multiplier_text == nullptr) {
     EXPECT_EQ(details.rated_speed, nullptr);
   } else {
@@ -77,32 +83,29 @@ TEST_P(ClockDetailsTest, DerivesTheSpeedsFromTheClock) {
     EXPECT_EQ(details.rated_speed->key, c.rated_speed_text);
     EXPECT_EQ(details.rated_speed->multiplier_text, c.multiplier_text);
   }
-  EXPECT_EQ(Record.SysClockText, c.sys_clock_text);
-  EXPECT_EQ(Record.BusClockText, c.bus_clock_text);
+  EXPECT_EQ(details.SysClockText, c.sys_clock_text);
+  EXPECT_EQ(details.BusClockText, c.bus_clock_text);
   EXPECT_EQ(details.overclock_caption, c.overclock_caption);
-  EXPECT_EQ(Record.HalfClockText, c.half_clock_text);
+  EXPECT_EQ(details.HalfClockText, c.half_clock_text);
   EXPECT_EQ(details.l2_speed, c.l2_speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, ClockDetailsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class RatedSpeedFieldsTest : public RecordTest {};
+class RatedSpeedFieldsTest : public ClockTest {};
 
 TEST_F(RatedSpeedFieldsTest, OverclockFiguresAreWrittenOnlyAboveTheThreshold) {
   UseDump("intel/pentium-4-1.60-northwood.txt");
-  ReadSignature();
-  Record.ClockMHz = 1610;
-  ComputeClockDetails();
-  EXPECT_EQ(Record.OverclockPercent, 0);
-  EXPECT_EQ(Record.OverclockText, "");
-  EXPECT_EQ(Record.SysClockMHz, 100.625);
-  EXPECT_EQ(Record.BusClockMHz, 402.5);
+  const ClockDetails below = DetailsAt(1610);
+  EXPECT_EQ(below.OverclockPercent, 0);
+  EXPECT_EQ(below.OverclockText, "");
+  EXPECT_EQ(below.SysClockMHz, 100.625);
+  EXPECT_EQ(below.BusClockMHz, 402.5);
 
-  Record.ClockMHz = 1700;
-  ComputeClockDetails();
-  EXPECT_EQ(Record.OverclockPercent, 6.25);
-  EXPECT_EQ(Record.OverclockText, "6.25");
+  const ClockDetails above = DetailsAt(1700);
+  EXPECT_EQ(above.OverclockPercent, 6.25);
+  EXPECT_EQ(above.OverclockText, "6.25");
 }
 
 // Leaves 80000002h to 80000004h holding `brand`, padded with NULs to 48 bytes.
@@ -122,11 +125,9 @@ TEST_F(RatedSpeedFieldsTest, RatedSpeedTextEndsAtANul) {
   cpu.Vendor("GenuineIntel").Signature(0xF24, 0x09);  // family 15, model 2, brand index 9
   SetBrand(cpu, std::string(40, ' ') + "1.6");        // positions 41 to 43, then NUL
   Use(cpu);
-  ReadSignature();
-  Record.ClockMHz = 1600;
-  ClockDetails details = ComputeClockDetails();
+  ClockDetails details = DetailsAt(1600);
   EXPECT_TRUE(details.is_pentium_4a);
-  EXPECT_EQ(Record.RatedSpeedText, "1.6");
+  EXPECT_EQ(details.RatedSpeedText, "1.6");
   EXPECT_EQ(details.rated_speed, nullptr);
 }
 
@@ -172,18 +173,16 @@ const FrequencyCase kFrequencyCases[] = {
 };
 // clang-format on
 
-class FrequencyLeafDumpTest : public RecordTest,
+class FrequencyLeafDumpTest : public ClockTest,
                               public ::testing::WithParamInterface<FrequencyCase> {};
 
 TEST_P(FrequencyLeafDumpTest, BaseSpeedAndMultiplier) {
   const FrequencyCase& c = GetParam();
   UseDump(c.dump);
-  ReadSignature();
-  Record.ClockMHz = 1000;
-  const ClockDetails details = ComputeClockDetails();
+  const ClockDetails details = DetailsAt(1000);
   EXPECT_EQ(details.base_speed_text, c.base_speed_text);
   EXPECT_EQ(details.multiplier_text, c.multiplier_text);
-  EXPECT_EQ(Record.BusClockText, "100");
+  EXPECT_EQ(details.BusClockText, "100");
   EXPECT_EQ(details.overclock_caption, "no");
 }
 
@@ -219,14 +218,11 @@ TEST_F(RatedSpeedFieldsTest, FrequencyLeafAgainstTheMeasuredClock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.leaf16.eax << " at " << c.clock_mhz);
-    ResetCpuidState();
     FakeCpu cpu;
     cpu.Set(0, {c.max_leaf, 0, 0, 0}).Vendor("GenuineIntel").Signature(Leaf1Eax(6, 0xE));
     cpu.Set(0x16, c.leaf16);
     Use(cpu);
-    ReadSignature();
-    Record.ClockMHz = c.clock_mhz;
-    const ClockDetails details = ComputeClockDetails();
+    const ClockDetails details = DetailsAt(c.clock_mhz);
     EXPECT_EQ(details.base_speed_text, c.base_speed_text);
     EXPECT_EQ(details.multiplier_text, c.multiplier_text);
     EXPECT_EQ(details.overclock_caption, c.overclock_caption);
@@ -240,14 +236,12 @@ TEST_F(RatedSpeedFieldsTest, ProcessorOfTodayTakesNothingFromThePeriodTables) {
   cpu.Vendor("GenuineIntel").Signature(Leaf1Eax(15, 2, 4, 2), 0x09);
   SetBrand(cpu, std::string(40, ' ') + "2.40GHz");
   Use(cpu);
-  ReadSignature();
-  Record.ClockMHz = 2600;
-  const ClockDetails details = ComputeClockDetails();
+  const ClockDetails details = DetailsAt(2600);
   EXPECT_FALSE(details.micro_op_unit);
   EXPECT_FALSE(details.is_pentium_4a);
   EXPECT_EQ(details.rated_speed, nullptr);
   EXPECT_EQ(details.overclock_caption, "");
-  EXPECT_EQ(Record.RatedSpeedText, "");
+  EXPECT_EQ(details.RatedSpeedText, "");
   EXPECT_EQ(details.l2_speed, L2Speed::FullClock);
 }
 

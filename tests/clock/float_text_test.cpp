@@ -46,7 +46,7 @@ TEST(FloatTextTest, CutKeepsTheFirstCharactersWithoutRounding) {
 TEST(FloatTextTest, SeparatorFollowsTheNumericLocale) {
   std::setlocale(LC_NUMERIC, "C");
   EXPECT_EQ(LocaleDecimalSeparator(), '.');
-  EXPECT_EQ(FloatText(106.25), "106.25");
+  EXPECT_EQ(FloatText(106.25, LocaleDecimalSeparator()), "106.25");
 
   bool comma_locale = false;
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
@@ -57,7 +57,7 @@ TEST(FloatTextTest, SeparatorFollowsTheNumericLocale) {
   }
   if (comma_locale) {
     EXPECT_EQ(LocaleDecimalSeparator(), ',');
-    EXPECT_EQ(FloatText(106.25), "106,25");
+    EXPECT_EQ(FloatText(106.25, LocaleDecimalSeparator()), "106,25");
   }
   std::setlocale(LC_NUMERIC, "C");
   if (!comma_locale) GTEST_SKIP() << "no locale with a decimal comma installed";

@@ -84,15 +84,13 @@ TEST_P(ProcessorClockTest, MeasuresByVendorAndFamily) {
   FakeCpu cpu;
   cpu.Vendor(c.vendor).Signature(c.signature);
   Use(cpu);
-  ReadSignature();
   SteppedRateClock clock(c.mhz_from_each_sleep);
-  ScopedTimeSource installed(clock);
 
-  MeasureProcessorClock();
+  const ProcessorClock measured = MeasureProcessorClock(Cpu(), clock, '.');
 
   EXPECT_EQ(clock.sleeps, c.sleeps);
-  EXPECT_EQ(Record.ClockMHz, c.clock_mhz);
-  EXPECT_EQ(Record.ClockText, c.clock_text);
+  EXPECT_EQ(measured.ClockMHz, c.clock_mhz);
+  EXPECT_EQ(measured.ClockText, c.clock_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, ProcessorClockTest, ::testing::ValuesIn(kCases),

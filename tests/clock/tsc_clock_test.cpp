@@ -38,8 +38,7 @@ class TicksTest : public ::testing::TestWithParam<TicksCase> {};
 
 TEST_P(TicksTest, MeasuresTheWindowFromTheFirstReading) {
   SimulatedTimeSource clock(GetParam().mhz, 0, GetParam().tick_offset_ms);
-  ScopedTimeSource installed(clock);
-  EXPECT_EQ(MeasureClockByTicks(), GetParam().expected);
+  EXPECT_EQ(MeasureClockByTicks(clock), GetParam().expected);
   // The wait really lasted until 1000 ms after the first reading.
   EXPECT_GE(clock.NowNs(), 1'000'000'000u);
   EXPECT_LT(clock.NowNs(), 1'000'100'000u);
@@ -75,8 +74,7 @@ class PerfCounterTest : public ::testing::TestWithParam<PerfCase> {};
 
 TEST_P(PerfCounterTest, DividesByTheIntervalTheCounterSaw) {
   SimulatedTimeSource clock(GetParam().mhz, GetParam().start_ns);
-  ScopedTimeSource installed(clock);
-  EXPECT_EQ(MeasureClockByPerfCounter(GetParam().milliseconds), GetParam().expected);
+  EXPECT_EQ(MeasureClockByPerfCounter(clock, GetParam().milliseconds), GetParam().expected);
   EXPECT_EQ(clock.NowNs() - GetParam().start_ns, uint64_t(GetParam().milliseconds) * 1'000'000 +
                                                      4 * SimulatedTimeSource::kReadingCostNs);
 }
@@ -86,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, PerfCounterTest, ::testing::ValuesIn(kPerfCases)
 
 TEST(PerfCounterTest, NegativeLengthDoesNotSleep) {
   SimulatedTimeSource clock(1000);
-  ScopedTimeSource installed(clock);
-  MeasureClockByPerfCounter(-1);
+  MeasureClockByPerfCounter(clock, -1);
   EXPECT_EQ(clock.NowNs(), 4 * SimulatedTimeSource::kReadingCostNs);
 }
 

@@ -27,44 +27,39 @@ TEST_F(CpuidTest, SignatureFieldsTakeTheirDocumentedWidths) {
   };
   for (const Case& c : cases) {
     cpu.Signature(c.eax, c.ebx);
-    ReadSignature();
     SCOPED_TRACE(c.eax);
-    EXPECT_EQ(Record.ProcessorType, c.type);
-    EXPECT_EQ(Record.Family, c.family);
-    EXPECT_EQ(Record.Model, c.model);
-    EXPECT_EQ(Record.Stepping, c.stepping);
-    EXPECT_EQ(Record.ExtendedFamily, c.ext_family);
-    EXPECT_EQ(Record.BrandIndex, c.brand);
-    EXPECT_EQ(Record.RequestedLeaf, 1);
+    EXPECT_EQ(ReadSignature(Cpu()).ProcessorType, c.type);
+    EXPECT_EQ(ReadSignature(Cpu()).Family, c.family);
+    EXPECT_EQ(ReadSignature(Cpu()).Model, c.model);
+    EXPECT_EQ(ReadSignature(Cpu()).Stepping, c.stepping);
+    EXPECT_EQ(ReadSignature(Cpu()).ExtendedFamily, c.ext_family);
+    EXPECT_EQ(ReadSignature(Cpu()).BrandIndex, c.brand);
   }
 }
 
 TEST_F(CpuidTest, FeatureFlagsFollowTheirRegisterBits) {
   cpu.Set(1, {0, 0, 0x00000401, 0x80800001});
-  ReadFeatureFlags();
-  EXPECT_EQ(Record.FlagCID, 1);
-  EXPECT_EQ(Record.FlagSSE3, 1);
-  EXPECT_EQ(Record.FlagPBE, 1);
-  EXPECT_EQ(Record.FlagMMX, 1);
-  EXPECT_EQ(Record.FlagFPU, 1);
-  EXPECT_EQ(Record.FlagVME, 0);
-  EXPECT_EQ(Record.FlagTM2, 0);
-  EXPECT_EQ(Record.FlagIA64, 0);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagCID, 1);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagSSE3, 1);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagPBE, 1);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagMMX, 1);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagFPU, 1);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagVME, 0);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagTM2, 0);
+  EXPECT_EQ(ReadFeatureFlags(Cpu()).FlagIA64, 0);
 }
 
 TEST_F(CpuidTest, ExtendedFlagsRunFromBit31Down) {
   cpu.Set(0x80000001, {0x00000F5A, 0, 0, 0x80000000});
-  ReadExtendedFeatures();
-  EXPECT_EQ(Record.ExtFlags[0], 1);
-  for (int i = 1; i < 32; ++i) EXPECT_EQ(Record.ExtFlags[i], 0) << i;
-  EXPECT_EQ(Record.ExtFamily, 15);
-  EXPECT_EQ(Record.ExtModel, 5);
-  EXPECT_EQ(Record.ExtStepping, 10);
+  EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtFlags[0], 1);
+  for (int i = 1; i < 32; ++i) EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtFlags[i], 0) << i;
+  EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtFamily, 15);
+  EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtModel, 5);
+  EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtStepping, 10);
 
   cpu.Set(0x80000001, {0, 0, 0, 0x00000001});
-  ReadExtendedFeatures();
-  EXPECT_EQ(Record.ExtFlags[0], 0);
-  EXPECT_EQ(Record.ExtFlags[31], 1);
+  EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtFlags[0], 0);
+  EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtFlags[31], 1);
 }
 
 TEST_F(CpuidTest, InstructionSetClassification) {
@@ -79,24 +74,24 @@ TEST_F(CpuidTest, InstructionSetClassification) {
   };
   for (const Case& c : cases) {
     cpu.Set(1, {0, 0, 0, c.leaf1_edx}).Set(0x80000001, {0, 0, 0, c.ext_edx});
-    EXPECT_EQ(GetInstructionSet(), c.expected);
+    EXPECT_EQ(GetInstructionSet(Cpu()), c.expected);
   }
 }
 
 TEST_F(CpuidTest, VendorKeepsAllTwelveBytesButTcpuidNameStopsAtNul) {
   cpu.Vendor(std::string("Genu\0neIntel", 12));
-  EXPECT_EQ(ReadVendorString(), std::string("Genu\0neIntel", 12));
-  TCPUID signature;
+  EXPECT_EQ(ReadVendorString(Cpu()), std::string("Genu\0neIntel", 12));
+  TCPUID signature(Cpu());
   EXPECT_TRUE(signature.Available);
   EXPECT_EQ(signature.VendorName, "Genu");
   cpu.Vendor("GenuineIntel");
-  EXPECT_EQ(TCPUID().VendorName, "GenuineIntel");
+  EXPECT_EQ(TCPUID(Cpu()).VendorName, "GenuineIntel");
 }
 
 TEST_F(CpuidTest, BrandStringKeepsLeadingBlanksAndTrailingNuls) {
   // "  Hi" then NUL bytes.
   cpu.Set(0x80000002, {0x20202020, 0x00006948, 0, 0});
-  std::string brand = ReadBrandString();
+  std::string brand = ReadBrandString(Cpu());
   ASSERT_EQ(brand.size(), 48u);
   EXPECT_EQ(brand.substr(0, 6), "    Hi");
   EXPECT_EQ(brand[47], '\0');
@@ -104,33 +99,30 @@ TEST_F(CpuidTest, BrandStringKeepsLeadingBlanksAndTrailingNuls) {
 
 TEST_F(CpuidTest, TcpuidTakesTwoTypeBitsAndStaysUnknownWithoutCpuid) {
   cpu.Set(0x80000001, {0x0000F000, 0, 0, 0});
-  EXPECT_EQ(TCPUID().ProcessorType, 3);
+  EXPECT_EQ(TCPUID(Cpu()).ProcessorType, 3);
   cpu.Set(0x80000001, {0x00003000, 0, 0, 0});
-  EXPECT_EQ(TCPUID().ProcessorType, 3);
+  EXPECT_EQ(TCPUID(Cpu()).ProcessorType, 3);
 
   cpu.Vendor("GenuineIntel").Set(0x80000001, {0x00000F5A, 0, 0, 0xFFFFFFFF});
   cpu.id_flag_toggles = false;
-  TCPUID absent;
+  TCPUID absent(Cpu());
   EXPECT_FALSE(absent.Available);
   EXPECT_EQ(absent.VendorName, "unknown");
   EXPECT_EQ(absent.Family, 0);
   EXPECT_EQ(absent.Flags[0], 0);
-  ReadExtendedFeatures();
-  EXPECT_EQ(Record.ExtFamily, 0);
+  EXPECT_EQ(ReadExtendedFeatures(Cpu()).ExtFamily, 0);
 }
 
 TEST_F(CpuidTest, RecordedPentium4) {
   UseDump("intel/pentium-4-1.60-northwood.txt");
-  ReadMaxStandardLeaf();
-  ReadSignature();
-  EXPECT_EQ(Record.MaxStandardLeaf, 2);
-  EXPECT_EQ(ReadVendorString(), "GenuineIntel");
-  EXPECT_EQ(Record.Family, 15);
-  EXPECT_EQ(Record.Model, 2);
-  EXPECT_EQ(Record.Stepping, 4);
-  EXPECT_EQ(Record.BrandIndex, 9);
-  EXPECT_EQ(GetInstructionSet(), "X86-(IA32)");
-  EXPECT_EQ(ReadBrandString(),
+  EXPECT_EQ(ReadMaxStandardLeaf(Cpu()), 2);
+  EXPECT_EQ(ReadVendorString(Cpu()), "GenuineIntel");
+  EXPECT_EQ(ReadSignature(Cpu()).Family, 15);
+  EXPECT_EQ(ReadSignature(Cpu()).Model, 2);
+  EXPECT_EQ(ReadSignature(Cpu()).Stepping, 4);
+  EXPECT_EQ(ReadSignature(Cpu()).BrandIndex, 9);
+  EXPECT_EQ(GetInstructionSet(Cpu()), "X86-(IA32)");
+  EXPECT_EQ(ReadBrandString(Cpu()),
             std::string(14, ' ') + "Intel(R) Pentium(R) 4 CPU 1.60GHz" + std::string(1, '\0'));
 }
 

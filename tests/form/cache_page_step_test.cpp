@@ -19,8 +19,7 @@ class CachePageTest : public StateTest {
   void Show() {
     Use(cpu);
     OpenOn(1000);
-    ReadSignature();
-    ShowCacheInfo(form());
+    ShowCacheInfo(form(), Facts());
   }
 };
 
@@ -45,7 +44,7 @@ TEST_F(CachePageTest, IntelDescriptorListKeepsSevenLinesOnEveryRun) {
   EXPECT_TRUE(Enabled("Label9"));
   EXPECT_FALSE(Enabled("Label14"));
 
-  ShowCacheInfo(form());
+  ShowCacheInfo(form(), Facts());
   EXPECT_EQ(Lines("Memo1"), expected);
 }
 
@@ -61,7 +60,6 @@ TEST_F(CachePageTest, OnlyTheL3RowDisablesItsLabels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edx);
-    ResetCpuidState();
     cpu.Vendor("GenuineIntel").Set(2, {0x01, 0, 0, c.edx});
     Show();
     EXPECT_EQ(Text("Panel28"), c.l2);
@@ -202,8 +200,7 @@ class CachesOfTodayTest : public StateTest, public ::testing::WithParamInterface
 TEST_P(CachesOfTodayTest, SummarySizesComeFromTheCacheLeaves) {
   const TodayCase& c = GetParam();
   Open(c.dump);
-  ReadSignature();
-  ShowCacheInfo(form());
+  ShowCacheInfo(form(), Facts());
   const std::array<const char*, 4> panels{"Panel26", "Panel27", "Panel28", "Panel29"};
   for (size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(Text(panels[i]), c.sizes[i]) << panels[i];
   const bool has_l3 = *c.sizes[3] != '\0';
@@ -227,8 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Dumps, CachesOfTodayTest, ::testing::ValuesIn(kTodayCas
 
 TEST_F(CachePageTest, TodaysIntelListsEveryCacheThenTheTlbsLeaf2Names) {
   Open("intel-modern/core-i7-6700k-skylake.txt");
-  ReadSignature();
-  ShowCacheInfo(form());
+  ShowCacheInfo(form(), Facts());
   const std::vector<std::string> expected{
       "Data L1 cache, 32 KB, 8 ways, 64 byte lines, 64 sets, shared by up to 2 threads",
       "Code L1 cache, 32 KB, 8 ways, 64 byte lines, 64 sets, shared by up to 2 threads",
@@ -239,14 +235,13 @@ TEST_F(CachePageTest, TodaysIntelListsEveryCacheThenTheTlbsLeaf2Names) {
       "03 Data TLB, 4K pages, 4 ways, 64 entries"};
   EXPECT_EQ(Lines("Memo1"), expected);
   EXPECT_EQ(Text("Panel25"), "0");
-  ShowCacheInfo(form());
+  ShowCacheInfo(form(), Facts());
   EXPECT_EQ(Lines("Memo1"), expected);
 }
 
 TEST_F(CachePageTest, TodaysAmdUsesTheNewerEncodings) {
   Open("amd-modern/ryzen-9-9950x-granite-ridge.txt");
-  ReadSignature();
-  ShowCacheInfo(form());
+  ShowCacheInfo(form(), Facts());
   EXPECT_EQ(Text("Label69"), "12-Way");  // L1 data: a raw count the period table lacks
   EXPECT_EQ(Text("Label83"), "4-Way Associativity, 128 Entries");
   EXPECT_EQ(Text("Label149"), "2-Way Associativity, 64 Entries");

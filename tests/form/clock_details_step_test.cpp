@@ -10,8 +10,8 @@
 #include <string>
 
 #include "cpu/cpuid.h"
-#include "support/dump_fixture.h"
 #include "form/form_state.h"
+#include "support/dump_fixture.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ constexpr const char* kSpeedBoxLines[] = {"Panel24",  "Label141", "Panel20",  "L
 std::unique_ptr<FormState> MakeForm() {
   auto form = std::make_unique<FormState>("Form");
   for (const FormControl& c : kFormControls) {
-    const LayoutRow row{c.kind, c.name, "", 0, 0, 10, 10, c.caption,
-                        c.enabled ? look::kPlain : look::kDisabled};
+    const LayoutRow row{
+        c.kind, c.name, "", 0, 0, 10, 10, c.caption, c.enabled ? look::kPlain : look::kDisabled};
     form->AddRows("", std::span(&row, 1));
   }
   return form;
@@ -136,12 +136,9 @@ class ClockDetailsStepTest : public RecordTest, public ::testing::WithParamInter
 TEST_P(ClockDetailsStepTest, FillsTheCacheAndSpeedBoxes) {
   const StepCase& c = GetParam();
   UseDump(c.dump);
-  ReadSignature();
-  Record.ClockMHz = c.clock_mhz;
-  Record.ClockText = c.clock_text;
   std::unique_ptr<FormState> form = MakeForm();
 
-  ShowClockDetails(*form);
+  ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {c.clock_mhz, c.clock_text}, '.'));
 
   for (const auto& [name, caption] : c.captions) {
     EXPECT_EQ(Caption(*form, name), caption) << name;
@@ -174,13 +171,9 @@ TEST_F(FrequencyLeafStepTest, EnablesTheLinesItFills) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
-    ResetCpuidState();
     UseDump(c.dump);
-    ReadSignature();
-    Record.ClockMHz = 4000;
-    Record.ClockText = "4000";
     std::unique_ptr<FormState> form = MakeForm();
-    ShowClockDetails(*form);
+    ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {4000, "4000"}, '.'));
     for (const auto& [name, caption] : c.captions) EXPECT_EQ(Caption(*form, name), caption) << name;
     for (const char* line : kSpeedBoxLines) {
       const std::string name = line;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "cpu/cpuid.h"
 #include "cpu/feature_flags.h"
 #include "support/form_fixture.h"
@@ -17,9 +16,7 @@ class FeaturesetTest : public StateTest {
   void Show() {
     Use(cpu);
     OpenOn(1000);
-    ReadFeatureFlags();
-    ReadExtendedFeatures();
-    ShowFeaturesetPage(form());
+    ShowFeaturesetPage(form(), Facts());
   }
 
   // Names of the page's labels drawn green and enabled.
@@ -29,7 +26,8 @@ class FeaturesetTest : public StateTest {
     const ControlState* page = &form().At("TabSheet3");
     for (const ControlState& control : controls) {
       if (control.kind != ControlKind::Label || control.parent != page - controls.data()) continue;
-      if (Enabled(control.name) && Colour(control.name) == kFlagGreen) names.push_back(control.name);
+      if (Enabled(control.name) && Colour(control.name) == kFlagGreen)
+        names.push_back(control.name);
     }
     return names;
   }
@@ -40,11 +38,10 @@ class FeaturesetTest : public StateTest {
 TEST_F(FeaturesetTest, EachLeaf1FlagLightsTheLabelWithItsMnemonic) {
   for (const FeatureFlagRow& flag : kFeatureFlags) {
     SCOPED_TRACE(std::string(flag.mnemonic) + " bit " + std::to_string(flag.bit));
-    ResetCpuidState();
     uint32_t bit = 1u << flag.bit;
     cpu.Vendor("GenuineIntel")
-        .Set(1, flag.reg == FlagRegister::Ecx ? CpuidRegisters{0, 0, bit, 0}
-                                              : CpuidRegisters{0, 0, 0, bit});
+        .Set(1, flag.reg == Register::Ecx ? CpuidRegisters{0, 0, bit, 0}
+                                          : CpuidRegisters{0, 0, 0, bit});
     Show();
     std::vector<std::string> green = GreenLabels();
     ASSERT_EQ(green.size(), 1u);
@@ -63,9 +60,7 @@ TEST_F(FeaturesetTest, ClearFlagGreysTheLabelAndKeepsItsColour) {
   Use(cpu);
   OpenOn(1000);
   uint32_t layout_colour = Colour("Label15");
-  ReadFeatureFlags();
-  ReadExtendedFeatures();
-  ShowFeaturesetPage(form());
+  ShowFeaturesetPage(form(), Facts());
   EXPECT_FALSE(Enabled("Label15"));
   EXPECT_EQ(Colour("Label15"), layout_colour);  // no red on this page
   EXPECT_TRUE(Enabled("Label41"));
@@ -89,7 +84,6 @@ TEST_F(FeaturesetTest, ExtendedColumnCaptionsAndVendorRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.vendor) + (c.ext_edx ? " all set" : " none set"));
-    ResetCpuidState();
     cpu.Vendor(c.vendor).Set(0x80000001, {0, 0, 0, c.ext_edx});
     Show();
     EXPECT_EQ(Text("Label99"), c.bit24);

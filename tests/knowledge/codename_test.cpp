@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cpu/cpuid.h"
+#include "knowledge/lookup_keys.h"
 #include "support/dump_fixture.h"
 
 namespace {
@@ -16,8 +17,7 @@ class CodenameTest : public RecordTest {
   CodenameTest() { Use(cpu_); }
   std::string CodenameOf(const char* vendor, uint32_t eax) {
     cpu_.Vendor(vendor).Signature(eax);
-    ReadSignature();
-    return GetCodename();
+    return GetCodename(Cpu());
   }
   FakeCpu cpu_;
 };
@@ -76,16 +76,6 @@ TEST_F(CodenameTest, FirstApplyingRowOfTheVendorsList) {
   for (const Case& c : cases) {
     EXPECT_EQ(CodenameOf(c.vendor, c.eax), c.codename) << c.vendor << " eax " << std::hex << c.eax;
   }
-}
-
-TEST_F(CodenameTest, RebuildsTheLookupKeysForEveryVendor) {
-  CodenameOf("GenuineIntel", Leaf1Eax(6, 8, 10));
-  CodenameOf("CyrixInstead", Leaf1Eax(5, 13, 2));
-  EXPECT_EQ(Record.SignatureKey, "5132");
-  EXPECT_EQ(Record.FamilyModelKey, "513");
-  EXPECT_EQ(Record.KeyFamily, 5);
-  EXPECT_EQ(Record.KeyModel, 13);
-  EXPECT_EQ(Record.KeyStepping, 2);
 }
 
 }  // namespace

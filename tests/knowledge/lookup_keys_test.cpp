@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "cpu/cpuid.h"
 #include "support/dump_fixture.h"
 
 namespace {
 
-class LookupKeysTest : public RecordTest {};
+class LookupKeysTest : public RecordTest {
+ protected:
+  FakeCpu cpu;
+  void SetUp() override { Use(cpu); }
+};
 
 TEST_F(LookupKeysTest, DecimalsWithoutSeparatorOrLeadingZeros) {
   struct Case {
@@ -21,15 +26,12 @@ TEST_F(LookupKeysTest, DecimalsWithoutSeparatorOrLeadingZeros) {
                         {6, 1, 11, "6111", "61"},
                         {6, 11, 1, "6111", "611"}};
   for (const Case& c : cases) {
-    Record.Family = c.family;
-    Record.Model = c.model;
-    Record.Stepping = c.stepping;
-    RebuildLookupKeys();
-    EXPECT_EQ(Record.SignatureKey, c.signature);
-    EXPECT_EQ(Record.FamilyModelKey, c.family_model);
-    EXPECT_EQ(Record.KeyFamily, c.family);
-    EXPECT_EQ(Record.KeyModel, c.model);
-    EXPECT_EQ(Record.KeyStepping, c.stepping);
+    cpu.Signature(Leaf1Eax(c.family, c.model, c.stepping));
+    EXPECT_EQ(BuildLookupKeys(Cpu()).SignatureKey, c.signature);
+    EXPECT_EQ(BuildLookupKeys(Cpu()).FamilyModelKey, c.family_model);
+    EXPECT_EQ(BuildLookupKeys(Cpu()).KeyFamily, c.family);
+    EXPECT_EQ(BuildLookupKeys(Cpu()).KeyModel, c.model);
+    EXPECT_EQ(BuildLookupKeys(Cpu()).KeyStepping, c.stepping);
   }
 }
 

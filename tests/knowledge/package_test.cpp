@@ -4,25 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "cpu/cpuid.h"
+#include "knowledge/lookup_keys.h"
 #include "support/dump_fixture.h"
 
 namespace {
 
 // What an earlier activation left, so that "no change" is visible.
-constexpr const char* kEarlierPlatform = "earlier platform";
-constexpr const char* kEarlierFormFactor = "earlier form factor";
 
 class PackageTest : public RecordTest {
  protected:
-  PackageTest() {
-    Use(cpu_);
-    Record.Platform = kEarlierPlatform;
-    Record.FormFactor = kEarlierFormFactor;
-  }
+  PackageTest() { Use(cpu_); }
   // A vendor and leaf-1 EAX and EBX, decoded into the record as the activation does first.
   void Load(const char* vendor, uint32_t eax, uint32_t ebx = 0) {
     cpu_.Vendor(vendor).Signature(eax, ebx);
-    ReadSignature();
   }
   FakeCpu cpu_;
 };
@@ -35,8 +29,9 @@ TEST_F(PackageTest, EveryApplyingRowInOrderLaterRowsWin) {
     const char* platform;
     const char* form_factor;
   };
-  const char* kept_platform = kEarlierPlatform;
-  const char* kept_form = kEarlierFormFactor;
+  // No applying row leaves both empty.
+  const char* kept_platform = "";
+  const char* kept_form = "";
   const Case cases[] = {
       // Brand index 3 counts only for the two model-6 keys.
       {"GenuineIntel", 0x660, 3, "Slot1", "SEPP Rev. 1"},
@@ -68,23 +63,10 @@ TEST_F(PackageTest, EveryApplyingRowInOrderLaterRowsWin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.vendor << " " << std::hex << c.eax << " brand " << c.brand_index);
-    Record.Platform = kEarlierPlatform;
-    Record.FormFactor = kEarlierFormFactor;
     Load(c.vendor, c.eax, c.brand_index);
-    FillPackageInfo();
-    EXPECT_EQ(Record.Platform, c.platform);
-    EXPECT_EQ(Record.FormFactor, c.form_factor);
+    EXPECT_EQ(FillPackageInfo(Cpu()).Platform, c.platform);
+    EXPECT_EQ(FillPackageInfo(Cpu()).FormFactor, c.form_factor);
   }
-}
-
-TEST_F(PackageTest, RebuildsTheKeysForEveryVendor) {
-  Load("CentaurHauls", 0x6A9);
-  Record.SignatureKey = "stale";
-  FillPackageInfo();
-  EXPECT_EQ(Record.KeyFamily, 6);
-  EXPECT_EQ(Record.KeyModel, 10);
-  EXPECT_EQ(Record.KeyStepping, 9);
-  EXPECT_EQ(Record.SignatureKey, "6109");
 }
 
 TEST_F(PackageTest, RecordedProcessors) {
@@ -102,10 +84,8 @@ TEST_F(PackageTest, RecordedProcessors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
-    ReadSignature();
-    FillPackageInfo();
-    EXPECT_EQ(Record.Platform, c.platform);
-    EXPECT_EQ(Record.FormFactor, c.form_factor);
+    EXPECT_EQ(FillPackageInfo(Cpu()).Platform, c.platform);
+    EXPECT_EQ(FillPackageInfo(Cpu()).FormFactor, c.form_factor);
   }
 }
 

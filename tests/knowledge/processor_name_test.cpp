@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cpu/cpuid.h"
 #include "support/dump_fixture.h"
 
 namespace {
@@ -92,17 +93,17 @@ TEST_F(ProcessorNameTest, NamesFromVendorFamilyModelAndBrandIndex) {
   // clang-format on
   for (const Case& c : cases) {
     cpu_.Vendor(c.vendor).Signature(c.eax, c.brand);
-    EXPECT_EQ(GetProcessorName(), c.name)
+    EXPECT_EQ(GetProcessorName(Cpu()), c.name)
         << c.vendor << " eax " << std::hex << c.eax << " brand " << c.brand;
   }
 }
 
 TEST_F(ProcessorNameTest, ReadsTheSignatureItself) {
   cpu_.Vendor("GenuineIntel").Signature(0xF29, 0x19);  // only the low four brand bits count
-  EXPECT_EQ(GetProcessorName(), "Pentium 4a");
-  EXPECT_EQ(Record.Family, 15);
-  EXPECT_EQ(Record.Model, 2);
-  EXPECT_EQ(Record.BrandIndex, 9);
+  EXPECT_EQ(GetProcessorName(Cpu()), "Pentium 4a");
+  EXPECT_EQ(ReadSignature(Cpu()).Family, 15);
+  EXPECT_EQ(ReadSignature(Cpu()).Model, 2);
+  EXPECT_EQ(ReadSignature(Cpu()).BrandIndex, 9);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cpu/cpuid.h"
+#include "knowledge/lookup_keys.h"
 #include "support/dump_fixture.h"
 
 namespace {
@@ -12,10 +13,7 @@ class SteppingNameTest : public RecordTest {
  protected:
   SteppingNameTest() { Use(cpu_); }
   // A vendor and leaf-1 EAX, decoded into the record as the activation does first.
-  void Load(const char* vendor, uint32_t eax) {
-    cpu_.Vendor(vendor).Signature(eax);
-    ReadSignature();
-  }
+  void Load(const char* vendor, uint32_t eax) { cpu_.Vendor(vendor).Signature(eax); }
   FakeCpu cpu_;
 };
 
@@ -48,16 +46,8 @@ TEST_F(SteppingNameTest, ListedKeysOrThePlainStepping) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vendor << " " << std::hex << c.eax);
     Load(c.vendor, c.eax);
-    EXPECT_EQ(GetSteppingName(), c.text);
+    EXPECT_EQ(GetSteppingName(Cpu()), c.text);
   }
-}
-
-TEST_F(SteppingNameTest, RebuildsTheKeysForEveryVendor) {
-  Load("CyrixInstead", 0x524);
-  Record.SignatureKey = "stale";
-  EXPECT_EQ(GetSteppingName(), "");
-  EXPECT_EQ(Record.KeyStepping, 4);
-  EXPECT_EQ(Record.SignatureKey, "524");
 }
 
 TEST_F(SteppingNameTest, RecordedProcessors) {
@@ -74,8 +64,7 @@ TEST_F(SteppingNameTest, RecordedProcessors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
-    ReadSignature();
-    EXPECT_EQ(GetSteppingName(), c.text);
+    EXPECT_EQ(GetSteppingName(Cpu()), c.text);
   }
 }
 

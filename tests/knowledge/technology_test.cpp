@@ -8,6 +8,7 @@
 
 #include "cpu/cpuid.h"
 #include "knowledge/codename.h"
+#include "knowledge/lookup_keys.h"
 #include "knowledge/processor_name.h"
 #include "support/dump_fixture.h"
 
@@ -61,22 +62,9 @@ TEST_F(TechnologyTest, FirstApplyingRowOfTheVendorsBlock) {
   // clang-format on
   for (const Case& c : cases) {
     cpu_.Vendor(c.vendor).Signature(c.eax);
-    ReadSignature();
-    GetCodename();
-    EXPECT_EQ(GetTechnology(), c.technology) << c.vendor << " eax " << std::hex << c.eax;
+    GetCodename(Cpu());
+    EXPECT_EQ(GetTechnology(Cpu()), c.technology) << c.vendor << " eax " << std::hex << c.eax;
   }
-}
-
-// Only the signature key is rebuilt; the family-model key stays as the codename lookup left it.
-TEST_F(TechnologyTest, ReadsTheFamilyModelKeyTheCodenameLeft) {
-  cpu_.Vendor("AuthenticAMD").Signature(Leaf1Eax(5, 8, 0));
-  ReadSignature();
-  GetCodename();
-  cpu_.Signature(Leaf1Eax(6, 8, 0));
-  ReadSignature();
-  EXPECT_EQ(GetTechnology(), std::string("0.25 \xB5") + "m");
-  EXPECT_EQ(Record.SignatureKey, "680");
-  EXPECT_EQ(Record.FamilyModelKey, "58");
 }
 
 class RecordedProcessorTest : public RecordTest {};
@@ -98,10 +86,9 @@ TEST_F(RecordedProcessorTest, NameCodenameAndTechnologyInWindowOrder) {
   // clang-format on
   for (const Case& c : cases) {
     UseDump(c.dump);
-    ReadSignature();
-    EXPECT_EQ(GetProcessorName(), c.name) << c.dump;
-    EXPECT_EQ(GetCodename(), c.codename) << c.dump;
-    EXPECT_EQ(GetTechnology(), c.technology) << c.dump;
+    EXPECT_EQ(GetProcessorName(Cpu()), c.name) << c.dump;
+    EXPECT_EQ(GetCodename(Cpu()), c.codename) << c.dump;
+    EXPECT_EQ(GetTechnology(Cpu()), c.technology) << c.dump;
   }
 }
 

@@ -78,7 +78,7 @@ class TodayAmdOtherDumpTest : public RecordTest, public ::testing::WithParamInte
 TEST_P(TodayAmdOtherDumpTest, NamesTheDie) {
   const DumpCase& c = GetParam();
   UseDump(c.file);
-  const std::optional<TodayProcessor> found = FindTodayProcessor();
+  const std::optional<TodayProcessor> found = FindTodayProcessor(Cpu());
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->codename, c.codename);
   EXPECT_EQ(found->technology, c.technology);

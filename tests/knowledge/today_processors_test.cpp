@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "cpu/cpuid.h"
-#include "cpu/cpuid_state.h"
 #include "knowledge/codename.h"
 #include "knowledge/core_details.h"
 #include "knowledge/package.h"
@@ -26,12 +25,12 @@
 
 namespace {
 
-using TextField = std::string TCpuidState::*;
+using TextField = std::string CoreDetails::*;
 
 constexpr std::array<TextField, 7> kCoreTexts{
-    &TCpuidState::GenericDetail, &TCpuidState::SpecificDetails,   &TCpuidState::Registers,
-    &TCpuidState::PipelineDepth, &TCpuidState::InstructionDecode, &TCpuidState::ExecutionUnits,
-    &TCpuidState::ExecutionSpeed};
+    &CoreDetails::GenericDetail, &CoreDetails::SpecificDetails,   &CoreDetails::Registers,
+    &CoreDetails::PipelineDepth, &CoreDetails::InstructionDecode, &CoreDetails::ExecutionUnits,
+    &CoreDetails::ExecutionSpeed};
 
 constexpr std::array<const TodayTables*, 3> kAllTables{&kIntelToday, &kAmdToday, &kOtherToday};
 
@@ -41,18 +40,16 @@ struct Shown {
   std::array<std::string, 7> core;
 };
 
-Shown RunKnowledgeFunctions() {
+Shown RunKnowledgeFunctions(const CpuidState& cpu) {
   Shown shown;
-  ReadSignature();
-  shown.name = GetProcessorName();
-  shown.codename = GetCodename();
-  FillPackageInfo();
-  shown.platform = Record.Platform;
-  shown.form_factor = Record.FormFactor;
-  shown.technology = GetTechnology();
-  shown.stepping = GetSteppingName();
-  FillCoreDetails();
-  for (std::size_t i = 0; i < kCoreTexts.size(); ++i) shown.core[i] = Record.*kCoreTexts[i];
+  shown.name = GetProcessorName(cpu);
+  shown.codename = GetCodename(cpu);
+  shown.platform = FillPackageInfo(cpu).Platform;
+  shown.form_factor = FillPackageInfo(cpu).FormFactor;
+  shown.technology = GetTechnology(cpu);
+  shown.stepping = GetSteppingName(cpu);
+  const CoreDetails details = FillCoreDetails(cpu);
+  for (std::size_t i = 0; i < kCoreTexts.size(); ++i) shown.core[i] = details.*kCoreTexts[i];
   return shown;
 }
 
@@ -131,9 +128,8 @@ TEST_F(TodayProcessorsTest, EveryModernIntelDumpNamesItsDie) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     covered.insert(c.dump);
-    ResetCpuidState();
     UseDump(c.dump);
-    const Shown shown = RunKnowledgeFunctions();
+    const Shown shown = RunKnowledgeFunctions(Cpu());
     EXPECT_EQ(shown.codename, c.codename);
     EXPECT_EQ(shown.technology, c.technology);
     EXPECT_EQ(shown.platform, c.platform);
@@ -197,28 +193,22 @@ TEST_F(TodayProcessorsTest, SteppingNamedLikeThePeriodOrPlainNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
-    ReadSignature();
-    EXPECT_EQ(GetSteppingName(), c.stepping);
+    EXPECT_EQ(GetSteppingName(Cpu()), c.stepping);
   }
 }
 
-// A core the tables describe fills all seven memos; one they do not leaves them as they were,
-// which for the window's fresh record is empty.
+// A core the tables describe fills all seven memos; one they do not leaves them empty.
 TEST_F(TodayProcessorsTest, CoreTextsAllSevenOrNone) {
   UseDump("intel-modern/core-i9-12900k-alder-lake.txt");
-  ReadSignature();
-  FillCoreDetails();
-  EXPECT_EQ(Record.GenericDetail,
+  EXPECT_EQ(FillCoreDetails(Cpu()).GenericDetail,
             "Out-of-order and Speculative Execution, 6-wide, 2 Threads per Core (SMT)");
-  EXPECT_EQ(Record.InstructionDecode,
+  EXPECT_EQ(FillCoreDetails(Cpu()).InstructionDecode,
             "6 Decoders, 8 \xB5OPs/Cycle from \xB5OP Cache, "
             "6-wide Allocation");
 
-  ResetCpuidState();
   UseDump("intel-modern/core-ultra-7-155h-meteor-lake.txt");
-  ReadSignature();
-  FillCoreDetails();
-  for (TextField field : kCoreTexts) EXPECT_EQ(Record.*field, "");
+  const CoreDetails none = FillCoreDetails(Cpu());
+  for (TextField field : kCoreTexts) EXPECT_EQ(none.*field, "");
 }
 
 // Every text a period table can give, gathered by running the period functions over every
@@ -229,11 +219,9 @@ std::set<std::string> PeriodTexts() {
       "NexGenDriven", "UMC UMC UMC ", "GenuineTMx86", "Geode by NSC", "unknown cpu!"};
   std::set<std::string> texts;
   FakeCpu cpu;
-  ScopedCpuidSource guard(cpu);
   auto collect = [&](uint32_t eax, uint32_t brand_index) {
     cpu.Signature(eax, brand_index);
-    ResetCpuidState();
-    const Shown shown = RunKnowledgeFunctions();
+    const Shown shown = RunKnowledgeFunctions(cpu.State());
     for (const std::string* text : {&shown.name, &shown.codename, &shown.platform,
                                     &shown.form_factor, &shown.technology, &shown.stepping}) {
       texts.insert(*text);
@@ -276,21 +264,20 @@ TEST_F(TodayProcessorsTest, NoPeriodValueForAnyProcessorOfToday) {
 
   int of_today = 0;
   for (const std::string& dump : DumpsUnder(".")) {
-    ResetCpuidState();
     UseDump(dump);
-    if (!IsProcessorOfToday()) continue;
+    if (!IsProcessorOfToday(Cpu())) continue;
     ++of_today;
     SCOPED_TRACE(dump);
-    const Shown shown = RunKnowledgeFunctions();
-    const TodayProcessor today =
-        LookUpTodayProcessor(ReadVendorString(), ExecuteCpuid(1).eax, ReadBrandString());
+    const Shown shown = RunKnowledgeFunctions(Cpu());
+    const TodayProcessor today = LookUpTodayProcessor(
+        ReadVendorString(Cpu()), ExecuteCpuid(Cpu(), 1).eax, ReadBrandString(Cpu()));
     EXPECT_EQ(shown.name, today.product_line);
     EXPECT_EQ(shown.codename, today.codename);
     EXPECT_EQ(shown.platform, today.platform);
     EXPECT_EQ(shown.form_factor, today.form_factor);
     EXPECT_EQ(shown.technology, today.technology);
     // A stepping name may coincide with a period one ("3 (C0)"); it must come from today's row.
-    const std::string number = std::to_string(ReadDisplaySignature().stepping);
+    const std::string number = std::to_string(ReadDisplaySignature(Cpu()).stepping);
     EXPECT_EQ(shown.stepping,
               today.stepping_name.empty() ? number : number + " (" + today.stepping_name + ")");
     const std::pair<const char*, const std::string*> fields[] = {

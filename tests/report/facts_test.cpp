@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <set>
 
-#include "cpu/cpuid_state.h"
+#include "cpu/cpuid.h"
 #include "form/activation.h"
 #include "support/form_fixture.h"
 
@@ -72,8 +72,8 @@ class FactsTest : public StateTest, public ::testing::WithParamInterface<FactsCa
  protected:
   ReportFacts Collect(const std::string& dump) {
     Open(dump);
-    RunActivationSequence(form());
-    return CollectFacts(form(), false);
+    const ProcessorFacts processor = RunActivationSequence(form(), MachineInputs());
+    return CollectFacts(form(), processor, false);
   }
 };
 
@@ -112,8 +112,10 @@ TEST_P(FactsTest, MatchTheDumpsRegisters) {
 // The named texts are what the window shows, so they follow its tables.
 TEST_P(FactsTest, NamesAreTheWindowsCaptions) {
   ReportFacts facts = Collect(GetParam().dump);
-  for (auto [field, panel] : {std::pair{&facts.name, "Panel4"}, {&facts.codename, "Panel5"},
-                              {&facts.technology, "Panel8"}, {&facts.package, "Panel7"}}) {
+  for (auto [field, panel] : {std::pair{&facts.name, "Panel4"},
+                              {&facts.codename, "Panel5"},
+                              {&facts.technology, "Panel8"},
+                              {&facts.package, "Panel7"}}) {
     std::string shown = Text(panel);
     EXPECT_EQ(*field, shown == "??" ? "" : shown) << panel;
   }
@@ -125,8 +127,10 @@ TEST_P(FactsTest, NamesAreTheWindowsCaptions) {
 INSTANTIATE_TEST_SUITE_P(Dumps, FactsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FactsCase>& info) {
                            std::string name = info.param.dump;
-                           std::replace_if(name.begin(), name.end(),
-                                           [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                               '_');
                            return name;
                          });
 
@@ -135,8 +139,8 @@ class FactsDocumentTest : public StateTest {};
 // A Pentium 4a's rated speed comes from the window's rated-speed table: 1.60 GHz is 16 x 100.
 TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
-  RunActivationSequence(form());
-  ReportFacts facts = CollectFacts(form(), true);
+  const ProcessorFacts found = RunActivationSequence(form(), MachineInputs());
+  ReportFacts facts = CollectFacts(form(), found, true);
   EXPECT_DOUBLE_EQ(facts.measured_mhz, 1700);
   EXPECT_EQ(facts.rated_mhz, 1600);
   EXPECT_EQ(facts.multiplier, 16);

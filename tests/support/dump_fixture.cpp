@@ -37,12 +37,26 @@ CpuidRegisters FakeCpu::Execute(uint32_t leaf, uint32_t) {
   return found == leaves_.end() ? CpuidRegisters{} : found->second;
 }
 
-void RecordTest::UseDump(const std::string& relative) {
-  dump_ = std::make_unique<DumpCpuidSource>(DumpCpuidSource::FromFile(TestDataPath(relative)));
-  Use(*dump_);
+CpuidState FakeCpu::State() const {
+  std::vector<CpuidLeaf> leaves;
+  for (const auto& [leaf, registers] : leaves_) leaves.push_back({leaf, 0, registers});
+  return CpuidState(std::move(leaves), id_flag_toggles);
 }
 
-void RecordTest::Use(CpuidSource& source) {
-  guard_.reset();
-  guard_ = std::make_unique<ScopedCpuidSource>(source);
+CpuidState DumpState(const std::string& relative) {
+  return CpuidStateFromDump(DumpCpuidSource::FromFile(TestDataPath(relative)));
+}
+
+void RecordTest::UseDump(const std::string& relative) {
+  fake_ = nullptr;
+  cpu_ = DumpState(relative);
+}
+
+void RecordTest::Use(FakeCpu& fake) {
+  fake_ = &fake;
+}
+
+const CpuidState& RecordTest::Cpu() {
+  if (fake_ != nullptr) cpu_ = fake_->State();
+  return cpu_;
 }

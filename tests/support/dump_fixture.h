@@ -1,13 +1,12 @@
-// Test helpers: a recorded processor installed as the CPUID source, and a fresh record.
+// Test helpers: a processor's leaves from a recorded dump or a small table in the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 
-#include "cpu/cpuid_state.h"
+#include "cpu/snapshot.h"
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"
 
@@ -31,21 +30,25 @@ class FakeCpu final : public CpuidSource {
   CpuidRegisters Execute(uint32_t leaf, uint32_t subleaf) override;
   bool IdFlagToggles() override { return id_flag_toggles; }
   bool id_flag_toggles = true;
+  // Every leaf set, as sub-leaf 0, whatever leaf 0 claims.
+  CpuidState State() const;
 
  private:
   std::map<uint32_t, CpuidRegisters> leaves_;
 };
 
-// Installs a CPUID source for the test's lifetime on a zero-filled record.
+// The leaves of tests/data/<relative>.
+CpuidState DumpState(const std::string& relative);
+
+// A test on one processor: a recorded one, or a FakeCpu the test may change as it goes.
 class RecordTest : public ::testing::Test {
  protected:
-  RecordTest() { ResetCpuidState(); }
-  ~RecordTest() override { ResetCpuidState(); }
-  // Answers CPUID from tests/data/<relative>.
   void UseDump(const std::string& relative);
-  void Use(CpuidSource& source);
+  void Use(FakeCpu& fake);
+  // The processor's leaves as they stand now.
+  const CpuidState& Cpu();
 
  private:
-  std::unique_ptr<DumpCpuidSource> dump_;
-  std::unique_ptr<ScopedCpuidSource> guard_;
+  FakeCpu* fake_ = nullptr;
+  CpuidState cpu_;
 };

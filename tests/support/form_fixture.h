@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "facts/processor_facts.h"
+#include "form/activation.h"
 #include "form/main_form.h"
 #include "platform/time_source.h"
 #include "support/dump_fixture.h"
@@ -19,12 +21,17 @@ class StateTest : public RecordTest {
     OpenOn(mhz);
   }
   void OpenOn(double mhz) {
-    time_guard_.reset();
     clock_ = std::make_unique<SimulatedTimeSource>(mhz);
-    time_guard_ = std::make_unique<ScopedTimeSource>(*clock_);
     form_ = std::make_unique<FormState>(MainFormState());
   }
 
+  // What an activation reads: the processor, the clock, the locale now.
+  ActivationInputs MachineInputs() { return MakeActivationInputs(Cpu(), *clock_); }
+  SimulatedTimeSource& Clock() { return *clock_; }
+  // The processor's facts with the clock measured against the simulated one.
+  ProcessorFacts Facts() {
+    return ComputeProcessorFacts(Cpu(), MeasureProcessorClock(Cpu(), *clock_, '.'), '.');
+  }
   FormState& form() { return *form_; }
   std::string Text(std::string_view name) { return Caption(*form_, name); }
   std::vector<std::string> Lines(std::string_view name) { return MemoLines(*form_, name); }
@@ -45,6 +52,5 @@ class StateTest : public RecordTest {
   }
 
   std::unique_ptr<SimulatedTimeSource> clock_;
-  std::unique_ptr<ScopedTimeSource> time_guard_;
   std::unique_ptr<FormState> form_;
 };

@@ -141,7 +141,6 @@ TEST_F(ActivationTest, AmdK7FillsTheCacheTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
-    ResetCpuidState();
     Activate(c.dump, c.mhz);
     ExpectCacheTableFace();
     ExpectExtendedRowShown("7");
@@ -215,7 +214,6 @@ TEST_F(ActivationTest, SummaryFlagsAreGreenOrRedAndDisabled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
-    ResetCpuidState();
     Activate(c.dump, 1000);
     for (const char* label : kSummaryFlagLabels) {
       bool set = std::find(c.set.begin(), c.set.end(), label) != c.set.end();
@@ -250,7 +248,6 @@ TEST_F(ActivationTest, SecondActivationLeavesEveryControlAsTheFirst) {
   for (const char* dump : {"intel/pentium-4-1.60-northwood.txt",
                            "amd/athlon-xp-2200-thoroughbred-a.txt", "cyrix/m-ii-600.txt"}) {
     SCOPED_TRACE(dump);
-    ResetCpuidState();
     Activate(dump, 1700);
     std::map<std::string, std::string> first = Snapshot(form());
     ASSERT_GT(first.size(), 100u);
@@ -293,8 +290,8 @@ TEST_F(ActivationTest, AWindowFirstShownFillsItselfOnceAndLaterActivationsAgain)
 // window shows that fill's result when first shown, not a fill of its own.
 TEST_F(ActivationTest, AFirstFillBegunBeforeTheWindowIsWhatItShows) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
-  form().ExpectFirstFill(std::async(std::launch::async, [] {
-    FormState filled = ActivatedMainFormState();
+  form().ExpectFirstFill(std::async(std::launch::async, [inputs = MachineInputs()] {
+    FormState filled = ActivatedMainFormState(inputs);
     SetCaption(filled, "Panel4", "from the first fill");
     return filled;
   }));

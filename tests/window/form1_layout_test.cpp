@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "window/game_info.h"
 #include "support/clicks.h"
 #include "window/controls.h"
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/form3.h"
+#include "window/game_info.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ constexpr Expected kControls[] = {
 
 class Form1Layout : public ::testing::Test {
  protected:
-  TForm1 form;
+  TForm1 form{ThisMachineInputs()};
 
   // A page gets its final size only when it is first shown; shown off any
   // screen the window is never activated, so no activation runs.

@@ -41,8 +41,7 @@ std::vector<PanelTexts> TodayTexts() {
 }
 
 TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
-  ResetCpuidState();
-  TForm1 form;
+  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime())};
   for (const PanelTexts& panel : TodayTexts()) {
     auto* label = qobject_cast<QLabel*>(&Control(form, panel.panel));
     ASSERT_NE(label, nullptr) << panel.panel;
@@ -53,7 +52,6 @@ TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
           << panel.panel << ": \"" << text << "\" is clipped";
     }
   }
-  ResetCpuidState();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/activation.h"
 #include "platform/time_source.h"
 #include "support/dump_fixture.h"
 #include "window/controls.h"
@@ -22,12 +23,13 @@ class WindowTest : public RecordTest {
   }
   void OpenOn(double mhz) {
     form_.reset();
-    time_guard_.reset();
     clock_ = std::make_unique<SimulatedTimeSource>(mhz);
-    time_guard_ = std::make_unique<ScopedTimeSource>(*clock_);
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(MachineInputs());
   }
 
+  // What an activation of the window reads: the processor, the clock, the locale now.
+  ActivationInputs MachineInputs() { return MakeActivationInputs(Cpu(), *clock_); }
+  SimulatedTimeSource& Clock() { return *clock_; }
   TForm1& form() { return *form_; }
   std::string Text(std::string_view name) { return Caption(*form_, name); }
   std::vector<std::string> Lines(std::string_view name) { return MemoLines(*form_, name); }
@@ -37,6 +39,5 @@ class WindowTest : public RecordTest {
 
  private:
   std::unique_ptr<SimulatedTimeSource> clock_;
-  std::unique_ptr<ScopedTimeSource> time_guard_;
   std::unique_ptr<TForm1> form_;
 };

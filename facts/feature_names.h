@@ -5,24 +5,24 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cpu/bits.h"
+
 // Bit positions are the vendors' (Intel's Software Developer's Manual, volume 2, CPUID; AMD's
 // CPUID guide, publication 25481); names are the ones /proc/cpuinfo prints, as the
 // Linux kernel's public feature list (arch/x86/include/asm/cpufeatures.h) gives them. A flag that
 // list keeps out of /proc/cpuinfo goes by the kernel's own identifier in lower case
 // (cmpccxadd, fzrm ...); a bit it does not name at all is left out.
 
-enum class FeatureRegister { Eax, Ebx, Ecx, Edx };
-
 struct FeatureRow {
   uint32_t leaf;
   uint32_t subleaf;
-  FeatureRegister reg;
+  Register reg;
   uint8_t bit;
   std::string_view name;
 };
 
 namespace feature_names {
-using enum FeatureRegister;
+using enum Register;
 // clang-format off
 inline constexpr std::array<FeatureRow, 189> kRows{{
 //  leaf        sub  reg  bit  name

@@ -1,26 +1,25 @@
-// What the report's facts read straight from CPUID: feature names, caches, TLBs and topology.
+// Caches, TLBs, topology and feature names as numbers and names, read from one CPU's leaves.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-// Each reader asks the current CPUID source afresh and needs no activation before it.
+#include "cache/cache_type.h"
+#include "cpu/snapshot.h"
 
 // The names of every flag of the feature table that the processor sets, in table order.
-std::vector<std::string_view> ReadFeatureNames();
-
-enum class CacheType { Data, Instruction, Unified, Trace };
-std::string_view CacheTypeName(CacheType type);  // "data", "instruction", "unified", "trace"
+std::vector<std::string_view> ReadFeatureNames(const CpuidState& cpu);
 
 struct CacheFact {
   int level = 0;
   CacheType type = CacheType::Unified;
-  std::optional<int> size_kb;     // a trace cache counts thousands of micro-ops instead
+  std::optional<int> size_kb;     // one instance; a trace cache counts micro-ops instead
   std::optional<int> size_kuops;  // trace caches only
   std::optional<int> ways;        // a fully associative cache has as many ways as lines
   std::optional<int> line_size;   // bytes
   bool fully_associative = false;
+  std::optional<int> sharing_threads;  // logical processors sharing one instance, where stated
   bool operator==(const CacheFact&) const = default;
 };
 
@@ -37,9 +36,9 @@ struct TlbFact {
 // Leaf 4 (or AMD's 8000001Dh) where the processor has it; otherwise AMD's 80000005h/80000006h,
 // or for Intel the leaf-2 descriptors the descriptor table knows. Empty when none applies
 // (Cyrix, whose leaves follow layouts of their own).
-std::vector<CacheFact> ReadCaches();
+std::vector<CacheFact> ReadCaches(const CpuidState& cpu);
 // AMD's 80000005h/80000006h, or Intel's leaf-2 descriptors the table knows; empty for Cyrix.
-std::vector<TlbFact> ReadTlbs();
+std::vector<TlbFact> ReadTlbs(const CpuidState& cpu);
 
 // Per package, from leaf 1Fh or 0Bh, else AMD's 80000008h, else leaf 1 and leaf 4. Cores stay
 // unknown on a hybrid part (its core level counts threads of cores of two kinds) and on a
@@ -49,4 +48,4 @@ struct Topology {
   std::optional<int> threads;
   bool operator==(const Topology&) const = default;
 };
-Topology ReadTopology();
+Topology ReadTopology(const CpuidState& cpu);

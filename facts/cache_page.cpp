@@ -1,0 +1,92 @@
+// Deciding the Cache page's face and the Summary's cache sizes from one CPU's leaves.
+#include "facts/cache_page.h"
+
+#include "cpu/cpuid.h"
+#include "knowledge/period_reach.h"
+
+namespace {
+
+std::string SizeKbOf(const std::vector<CacheGeometry>& caches, uint32_t level, CacheKind kind) {
+  const CacheGeometry* cache = FindCache(caches, level, kind);
+  return cache != nullptr ? CacheSizeKbText(*cache) : std::string();
+}
+
+void UseAmdTable(const CpuidState& cpu, CachePageFacts& page) {
+  page.face = CacheFace::AmdTable;
+  DecodeAmdL1(cpu, page.amd);
+  DecodeAmdL2(cpu, page.amd);
+  page.L1CodeSizeText = page.amd.AmdL1CodeSize;
+  page.L1DataSizeText = page.amd.AmdL1DataSize;
+  page.L2SizeText = page.amd.AmdL2Size;
+}
+
+void UseDeterministicList(const CpuidState& cpu, std::vector<CacheGeometry> caches,
+                          CachePageFacts& page) {
+  page.face = CacheFace::DeterministicList;
+  page.intel_brand_row = VendorIs(cpu, kVendorIntel);
+  page.leaf2_tlbs = ReadLeaf2TlbTexts(cpu);
+  page.L1CodeSizeText = SizeKbOf(caches, 1, CacheKind::Code);
+  page.L1DataSizeText = SizeKbOf(caches, 1, CacheKind::Data);
+  page.L2SizeText = SizeKbOf(caches, 2, CacheKind::Unified);
+  const CacheGeometry* l3 = FindCache(caches, 3, CacheKind::Unified);
+  // Sizes stop short of 4 GiB, so their KB always fit.
+  page.L3SizeKB =
+      l3 != nullptr && l3->size_bytes ? static_cast<int32_t>(*l3->size_bytes / 1024) : 0;
+  page.deterministic = std::move(caches);
+}
+
+// The AMD table with the newer associativity codes, the large-page L2 TLBs and the L3.
+void UseExtendedTable(const CpuidState& cpu, CachePageFacts& page) {
+  UseAmdTable(cpu, page);
+  page.face = CacheFace::ExtendedTable;
+  page.deterministic = ReadAmdDeterministicCaches(cpu);
+  DecodeAmdAssociativityOfToday(cpu, page.deterministic, page.amd);
+  page.large_page_tlbs = DecodeAmdL2LargePageTlbs(cpu);
+  page.L3SizeKB = DecodeAmdL3SizeKB(cpu, page.deterministic);
+}
+
+bool ReportsL2InExtendedLeaf(const CpuidState& cpu) {
+  return cpu.Leaf(0x80000000).eax >= 0x80000006 && (cpu.Leaf(0x80000006).ecx >> 16) != 0;
+}
+
+// AMD and Hygon describe their caches in the extended leaves. Others list them in leaf 4;
+// a processor without it (the Nano) may still fill the extended leaves the AMD way.
+bool UseCachesOfToday(const CpuidState& cpu, CachePageFacts& page) {
+  if (!VendorIs(cpu, kVendorAmd) && !VendorIs(cpu, kVendorHygon)) {
+    std::vector<CacheGeometry> caches = ReadIntelDeterministicCaches(cpu);
+    if (!caches.empty()) {
+      UseDeterministicList(cpu, std::move(caches), page);
+      return true;
+    }
+    if (VendorIs(cpu, kVendorIntel) || !ReportsL2InExtendedLeaf(cpu)) return false;
+  }
+  UseExtendedTable(cpu, page);
+  return true;
+}
+
+void UsePeriodCaches(const CpuidState& cpu, CachePageFacts& page) {
+  if (VendorIs(cpu, kVendorIntel)) {
+    page.face = CacheFace::DescriptorList;
+    page.intel_brand_row = true;
+  } else if (VendorIs(cpu, kVendorCyrix)) {
+    page.face = CacheFace::CyrixList;
+  } else if (VendorIs(cpu, kVendorAmd)) {
+    UseAmdTable(cpu, page);
+  }
+}
+
+}  // namespace
+
+CachePageFacts ComputeCachePage(const CpuidState& cpu) {
+  CachePageFacts page;
+  page.descriptors = DecodeIntelDescriptors(cpu);
+  // Every vendor starts from what the descriptors give; the tables below replace it.
+  page.L1CodeSizeText = page.descriptors.L1CodeSizeText;
+  page.L1DataSizeText = page.descriptors.L1DataSizeText;
+  page.L2SizeText = page.descriptors.L2SizeText;
+  page.L3SizeKB = page.descriptors.L3SizeKB;
+  // The period's decoding stays for the processors it was written for; today's processors
+  // take it only where their own leaves are missing.
+  if (!IsProcessorOfToday(cpu) || !UseCachesOfToday(cpu, page)) UsePeriodCaches(cpu, page);
+  return page;
+}

@@ -1,0 +1,41 @@
+// What the Cache page and the Summary's cache rows show, decided once from one CPU's leaves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cache/amd_cache.h"
+#include "cache/deterministic_caches.h"
+#include "cache/intel_descriptors.h"
+#include "cpu/snapshot.h"
+
+// Which face the Cache page turns to the user.
+enum class CacheFace {
+  DescriptorList,     // Intel's leaf-2 descriptors as seven lines, with the brand row
+  CyrixList,          // Cyrix's leaf 2 in the same list, without the brand row
+  AmdTable,           // the table of leaves 80000005h and 80000006h
+  DeterministicList,  // today: one line per cache of leaf 4, then leaf 2's TLBs
+  ExtendedTable,      // today: the AMD table with today's encodings and leaf 8000001Dh
+  Unchanged,          // a vendor the page has nothing for
+};
+
+struct CachePageFacts {
+  CacheFace face = CacheFace::Unchanged;
+  bool intel_brand_row = false;  // the brand index row replaces the extended signature
+  IntelDescriptorInfo descriptors;
+  AmdCacheTexts amd;
+  AmdLargePageTlbs large_page_tlbs;          // the extended table only
+  std::vector<CacheGeometry> deterministic;  // leaf 4, or 8000001Dh for the extended table
+  std::vector<std::string_view> leaf2_tlbs;  // the deterministic list only
+
+  // The Summary's rows: sizes in KB as text, empty where nothing gives one.
+  std::string L1CodeSizeText;
+  std::string L1DataSizeText;
+  std::string L2SizeText;
+  int32_t L3SizeKB = 0;     // one L3 instance; 0: none
+  int32_t L3Instances = 0;  // 0 where no leaf says how many share a package
+};
+
+CachePageFacts ComputeCachePage(const CpuidState& cpu);

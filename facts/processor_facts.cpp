@@ -1,0 +1,37 @@
+// Computing the processor's facts from its leaves and the measured clock.
+#include "facts/processor_facts.h"
+
+#include "knowledge/codename.h"
+#include "knowledge/period_reach.h"
+#include "knowledge/processor_name.h"
+#include "knowledge/stepping_name.h"
+#include "knowledge/technology.h"
+
+ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock& clock,
+                                     char decimal_separator) {
+  ProcessorFacts facts;
+  facts.cpu = cpu;
+  facts.of_today = IsProcessorOfToday(cpu);
+  facts.MaxStandardLeaf = ReadMaxStandardLeaf(cpu);
+  facts.InstructionSet = GetInstructionSet(cpu);
+  facts.Vendor = ReadVendorString(cpu);
+  facts.Brand = ReadBrandString(cpu);
+  facts.signature = ReadSignature(cpu);
+  facts.flags = ReadFeatureFlags(cpu);
+  facts.extended = ReadExtendedFeatures(cpu);
+  facts.Name = GetProcessorName(cpu);
+  facts.Codename = GetCodename(cpu);
+  facts.Technology = GetTechnology(cpu);
+  facts.SteppingName = GetSteppingName(cpu);
+  facts.package = FillPackageInfo(cpu);
+  facts.core_details = FillCoreDetails(cpu);
+  facts.display = ReadDisplaySignature(cpu);
+  facts.caches = ComputeCachePage(cpu);
+  facts.cache_facts = ReadCaches(cpu);
+  facts.tlb_facts = ReadTlbs(cpu);
+  facts.topology = ReadTopology(cpu);
+  facts.feature_names = ReadFeatureNames(cpu);
+  facts.clock = clock;
+  facts.clock_details = ComputeClockDetails(cpu, clock, decimal_separator);
+  return facts;
+}
