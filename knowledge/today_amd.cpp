@@ -21,13 +21,24 @@
 // - Public CPUID dump collections (InstLatx64, libcpuid's tests) and WikiChip's AMD CPUID
 //   list for signatures and brand strings of released parts; AMD's product pages for
 //   which model numbers a refresh (Barcelo, Rembrandt-R, Hawk Point, Dragon Range, Fire
-//   Range) was sold under.
+//   Range) was sold under, and for the names of dies sold under other names: Shimada Peak
+//   (Threadripper 9000 on family 1Ah model 08h), Sephiroth (model 91h, the Steam Deck OLED's
+//   6 nm die), Phoenix 2 (Ryzen 5 8540U, Ryzen 3 8440U), Barcelo (the x25U/C and PRO x75U
+//   parts), Steppe Eagle and Crowned Eagle (the embedded G-series with and without graphics on
+//   Puma), and the mobile K8 and K10 dies by model number (Huron, Sherman, Caspian, Champlain,
+//   Geneva). The sockets FP8 (Strix Point, Krackan Point) and FP11 (Strix Halo) from AMD's
+//   product pages.
+// - Debian's cpuid tool and the Linux kernel's Zen generations (arch/x86/kernel/cpu/amd.c) for
+//   family 17h models 47h and 84h (the 4700S and 4800S desktop kits, Zen 2) and the family 19h
+//   ranges 30h-3Fh (Zen 3), 80h-8Fh and 90h-9Fh (Zen 4); AMD names none of those dies
+//   publicly, so their codenames stay empty.
 //
 // Conventions: the codename is the die's name alone; the core is its own column (the key
 // of the core texts below). Technology is the node of the die that holds the cores:
 // "NN nm" for AMD's, GlobalFoundries' and TSMC's nodes down to 12 nm, and TSMC's own
-// names ("N7", without the foundry, which the Summary page's Tech panel has no room for) for
-// its nodes from N7 on. The platform is the socket (or the name of
+// names ("N7", "N3E": N3 alone would mean N3B; without the foundry, which the Summary page's
+// Tech panel has no room for) for its nodes from N7 on, as in every vendor's table. The
+// platform is the socket (or the name of
 // the BGA package) and the form factor PGA, LGA or BGA; both are given only where the
 // signature or the brand string decides the socket, since most dies were sold in more than
 // one package and the package type bits are not part of the lookup. K8 revision F and G is
@@ -73,6 +84,12 @@ constexpr DieRow kDies[] = {
   {0x0F, 0x5F, 0x5F, "Sempron",          "Manila",         "90 nm",   "AM2",   "PGA", "K8"},
   {0x0F, 0x5F, 0x5F, "Athlon",           "Orleans",        "90 nm",   "AM2",   "PGA", "K8"},
   {0x0F, 0x5F, 0x5F, "",                 "",               "90 nm",   "AM2",   "PGA", "K8"},
+  // Huron (single-core ASB1 parts) and Sherman (mobile Sempron) by model number.
+  {0x0F, 0x60, 0x7F, "L110",             "Huron",          "65 nm",   "",      "",    "K8"},
+  {0x0F, 0x60, 0x7F, "200U",             "Huron",          "65 nm",   "",      "",    "K8"},
+  {0x0F, 0x60, 0x7F, "210U",             "Huron",          "65 nm",   "",      "",    "K8"},
+  {0x0F, 0x60, 0x7F, "MV-40",            "Huron",          "65 nm",   "",      "",    "K8"},
+  {0x0F, 0x60, 0x7F, "Sempron(tm) Processor SI-","Sherman",        "65 nm",   "",      "",    "K8"},
   {0x0F, 0x68, 0x68, "",                 "Tyler",          "65 nm",   "S1g1",  "PGA", "K8"},
   {0x0F, 0x6B, 0x6B, "",                 "Brisbane",       "65 nm",   "AM2",   "PGA", "K8"},
   {0x0F, 0x6C, 0x6C, "Sempron",          "Sherman",        "65 nm",   "S1g1",  "PGA", "K8"},
@@ -99,11 +116,31 @@ constexpr DieRow kDies[] = {
   {0x10, 0x04, 0x04, "Phenom(tm) II X3", "Heka",           "45 nm",   "",      "",    "K10"},
   {0x10, 0x04, 0x04, "Phenom(tm) II X2", "Callisto",       "45 nm",   "",      "",    "K10"},
   {0x10, 0x04, 0x04, "",                 "",               "45 nm",   "",      "",    "K10"},
+  // Mobile K10 by model number: Caspian (M), Champlain (P, N, X9, V), Geneva (Neo K).
+  {0x10, 0x05, 0x06, "Neo K",            "Geneva",         "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, "V105",             "Geneva",         "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, "Mobile M",         "Caspian",        "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, "Dual-Core M",      "Caspian",        "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, "Sempron(tm) M1",   "Caspian",        "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " P3",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " P5",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " P6",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " P8",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " P9",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " N3",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " N5",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " N6",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " N8",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " N9",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, " X9",              "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x06, "AMD V1",           "Champlain",      "45 nm",   "",      "",    "K10"},
+  {0x10, 0x05, 0x05, "Athlon(tm) X4",    "Propus",         "45 nm",   "AM3",   "PGA", "K10"},
   {0x10, 0x05, 0x05, "Athlon(tm) II X4", "Propus",         "45 nm",   "AM3",   "PGA", "K10"},
   {0x10, 0x05, 0x05, "Phenom(tm) II X4", "Propus",         "45 nm",   "AM3",   "PGA", "K10"},
   {0x10, 0x05, 0x05, "Athlon(tm) II X3", "Rana",           "45 nm",   "AM3",   "PGA", "K10"},
   {0x10, 0x05, 0x05, "",                 "",               "45 nm",   "",      "",    "K10"},
   {0x10, 0x06, 0x06, "Athlon(tm) II X2", "Regor",          "45 nm",   "AM3",   "PGA", "K10"},
+  {0x10, 0x06, 0x06, "Sempron(tm) Processor 1","Sargas",         "45 nm",   "AM3",   "PGA", "K10"},
   {0x10, 0x06, 0x06, "Sempron(tm) 1",    "Sargas",         "45 nm",   "AM3",   "PGA", "K10"},
   {0x10, 0x06, 0x06, "",                 "",               "45 nm",   "",      "",    "K10"},
   {0x10, 0x08, 0x08, "Processor 41",     "Lisbon",         "45 nm",   "C32",   "LGA", "K10"},
@@ -146,6 +183,8 @@ constexpr DieRow kDies[] = {
   {0x16, 0x00, 0x0F, "A4-12",            "Temash",         "28 nm",   "FT3",   "BGA", "Jaguar"},
   {0x16, 0x00, 0x0F, "A6-14",            "Temash",         "28 nm",   "FT3",   "BGA", "Jaguar"},
   {0x16, 0x00, 0x0F, "",                 "Kabini",         "28 nm",   "",      "",    "Jaguar"},
+  {0x16, 0x30, 0x3F, "SOC with Radeon",  "Steppe Eagle",   "28 nm",   "",      "",    "Jaguar"},
+  {0x16, 0x30, 0x3F, " GX-",             "Crowned Eagle",  "28 nm",   "",      "",    "Jaguar"},
   {0x16, 0x30, 0x3F, "Micro",            "Mullins",        "28 nm",   "",      "",    "Jaguar"},
   {0x16, 0x30, 0x3F, "",                 "Beema",          "28 nm",   "",      "",    "Jaguar"},
   // Family 17h: Zen (00h-07h, 10h-17h, 20h-2Fh), Zen+ (08h-0Fh, 18h-1Fh), Zen 2 (the rest).
@@ -167,6 +206,9 @@ constexpr DieRow kDies[] = {
   {0x17, 0x60, 0x67, "",                 "Renoir",         "N7",      "",      "",    "Zen 2"},
   {0x17, 0x68, 0x6F, "",                 "Lucienne",       "N7",      "",      "",    "Zen 2"},
   {0x17, 0x70, 0x7F, "",                 "Matisse",        "N7",      "AM4",   "PGA", "Zen 2"},
+  {0x17, 0x47, 0x47, "",                 "",               "N7",      "",      "",    "Zen 2"},
+  {0x17, 0x84, 0x84, "",                 "",               "N7",      "",      "",    "Zen 2"},
+  {0x17, 0x91, 0x91, "",                 "Sephiroth",      "N6",      "",      "",    "Zen 2"},
   {0x17, 0x90, 0x97, "",                 "Van Gogh",       "N7",      "FF3",   "BGA", "Zen 2"},
   {0x17, 0xA0, 0xAF, "",                 "Mendocino",      "N6",      "FT6",   "BGA", "Zen 2"},
   // Family 19h: Zen 3 (00h-0Fh, 20h-5Fh; Rembrandt is Zen 3+), Zen 4 (10h-1Fh, 60h-AFh).
@@ -178,6 +220,7 @@ constexpr DieRow kDies[] = {
   {0x19, 0x10, 0x1F, "",                 "",               "N5",      "",      "",    "Zen 4"},
   {0x19, 0x20, 0x2F, "",                 "Vermeer",        "N7",      "AM4",   "PGA", "Zen 3"},
   // Ryzen 7035 (x735, x535, x435, x335, x235) are Rembrandt-R.
+  {0x19, 0x30, 0x3F, "",                 "",               "N7",      "",      "",    "Zen 3"},
   {0x19, 0x40, 0x4F, "7735",             "Rembrandt-R",    "N6",      "",      "",    "Zen 3"},
   {0x19, 0x40, 0x4F, "7736",             "Rembrandt-R",    "N6",      "",      "",    "Zen 3"},
   {0x19, 0x40, 0x4F, "7535",             "Rembrandt-R",    "N6",      "",      "",    "Zen 3"},
@@ -188,6 +231,7 @@ constexpr DieRow kDies[] = {
   // Ryzen 5x25U/C are Barcelo, Ryzen 7x30U Barcelo-R; both are the Cezanne die.
   {0x19, 0x50, 0x5F, "25U",              "Barcel\xF3",     "N7",      "",      "",    "Zen 3"},
   {0x19, 0x50, 0x5F, "25C",              "Barcel\xF3",     "N7",      "",      "",    "Zen 3"},
+  {0x19, 0x50, 0x5F, "75U",              "Barceló",        "N7",      "",      "",    "Zen 3"},
   {0x19, 0x50, 0x5F, "30U",              "Barcel\xF3-R",   "N7",      "",      "",    "Zen 3"},
   {0x19, 0x50, 0x5F, "",                 "Cezanne",        "N7",      "",      "",    "Zen 3"},
   // Ryzen 7045HX (and the later x940HX/x840HX) are the Raphael die in BGA: Dragon Range.
@@ -195,13 +239,13 @@ constexpr DieRow kDies[] = {
   {0x19, 0x60, 0x6F, "",                 "Raphael",        "N5",      "AM5",   "LGA", "Zen 4"},
   // Ryzen 8040 mobile and Ryzen 200 are Hawk Point; the rest are Phoenix, or Phoenix 2 from
   // model 78h on.
+  {0x19, 0x70, 0x7F, "8540",             "Phoenix 2",      "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "8440",             "Phoenix 2",      "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8945",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8845",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8840",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8645",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8640",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
-  {0x19, 0x70, 0x7F, "8540",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
-  {0x19, 0x70, 0x7F, "8440",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 9 270",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 7 260",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 7 250",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
@@ -212,17 +256,20 @@ constexpr DieRow kDies[] = {
   {0x19, 0x78, 0x7F, "",                 "Phoenix 2",      "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "",                 "Phoenix",        "N4",      "",      "",    "Zen 4"},
   // Zen 4c: EPYC 8004 is Siena, EPYC 97x4 Bergamo.
+  {0x19, 0x80, 0x8F, "",                 "",               "",        "",      "",    "Zen 4"},
+  {0x19, 0x90, 0x9F, "",                 "",               "N5",      "",      "",    "Zen 4"},
   {0x19, 0xA0, 0xAF, "EPYC 8",           "Siena",          "N5",      "SP6",   "LGA", "Zen 4"},
   {0x19, 0xA0, 0xAF, "EPYC 9",           "Bergamo",        "N5",      "SP5",   "LGA", "Zen 4"},
   {0x19, 0xA0, 0xAF, "",                 "",               "N5",      "",      "",    "Zen 4"},
   // Family 1Ah: Zen 5 (Turin Dense is Zen 5c). Ryzen 9000HX is Granite Ridge in BGA.
+  {0x1A, 0x00, 0x0F, "Threadripper",     "Shimada Peak",   "N4",      "sTR5",  "LGA", "Zen 5"},
   {0x1A, 0x00, 0x0F, "",                 "Turin",          "N4",      "SP5",   "LGA", "Zen 5"},
-  {0x1A, 0x10, 0x1F, "",                 "Turin Dense",    "N3",      "SP5",   "LGA", "Zen 5"},
-  {0x1A, 0x20, 0x2F, "",                 "Strix Point",    "N4",      "",      "",    "Zen 5"},
+  {0x1A, 0x10, 0x1F, "",                 "Turin Dense",    "N3E",     "SP5",   "LGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "",                 "Strix Point",    "N4",      "FP8",   "BGA", "Zen 5"},
   {0x1A, 0x40, 0x4F, "HX",               "Fire Range",     "N4",      "FL1",   "BGA", "Zen 5"},
   {0x1A, 0x40, 0x4F, "",                 "Granite Ridge",  "N4",      "AM5",   "LGA", "Zen 5"},
-  {0x1A, 0x60, 0x6F, "",                 "Krackan Point",  "N4",      "",      "",    "Zen 5"},
-  {0x1A, 0x70, 0x70, "",                 "Strix Halo",     "N4",      "",      "",    "Zen 5"},
+  {0x1A, 0x60, 0x6F, "",                 "Krackan Point",  "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x70, 0x70, "",                 "Strix Halo",     "N4",      "FP11",  "BGA", "Zen 5"},
 };
 // clang-format on
 

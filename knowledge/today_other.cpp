@@ -7,20 +7,23 @@
 #include "knowledge/today_processors.h"
 
 // Sources (facts only; no code was taken from any of them):
-// - Hygon: family 18h model 0 is Dhyana, a Zen derivative made at 14 nm, and its first
-//   silicon revision is A1, as the illumos kernel's public chip-revision table
-//   (usr/src/uts/intel/os/cpuid_subr.c) and WikiChip's AMD CPUID list give them.
-// - VIA Nano (Isaiah, family 6 model 0Fh): the core revisions CNA, CNB, CNQ and CNR per
-//   signature as the InstLatx64 dump collection labels its dumps (00006F2, 00006F8,
-//   00006FC, 00006FE); 65 nm for the Nano 1000 to 3000 series, 40 nm for the Nano X2.
+// - Hygon: family 18h model 0 is Dhyana, a Zen derivative made at 14 nm, and its silicon
+//   revisions are A1 (stepping 1) and A2 (stepping 2), as the illumos kernel's public
+//   chip-revision table (usr/src/uts/intel/os/cpuid_subr.c), Debian's cpuid tool and
+//   WikiChip's AMD CPUID list give them.
+// - VIA Nano (Isaiah, family 6 model 0Fh): the core revisions per stepping as Debian's cpuid
+//   tool names them (0 to 3 CNA, 8 CNB, 10 CNC, 12 and 13 CNQ, 14 CNR, the Eden X4) and the
+//   InstLatx64 dump collection labels its dumps; 65 nm for the Nano 1000 to 3000 series,
+//   40 nm for the Nano X2 and QuadCore, 28 nm for the Eden X4 (VIA's announcement of it).
 //   Centaur CNS (family 6 model 47h) at 16 nm as InstLatx64 and WikiChip list it.
 // - Zhaoxin: the architecture names ZhangJiang (ZX-C), WuDaoKou (ZX-D: KX-5000,
 //   KH-20000), LuJiaZui (ZX-E: KX-6000, KH-30000), YongFeng (KH-40000) and Century Avenue
 //   (KX-7000) with their processes, from Zhaoxin's product announcements as the public
 //   encyclopedias and Chips and Cheese's KX-7000 article report them; the brand strings
 //   from InstLatx64's dumps (00307B2 KX-6000G, 00507B3 KH-40000 "Yongfeng", 00607B1
-//   KX-7000). Zhaoxin does not say which node the KH-40000 and KX-7000 use, so those stay
-//   empty, as do all sockets: none is decided by the signature or the brand string.
+//   KX-7000); the KH-40000 at 16 nm as Zhaoxin's KH-40000 announcement gives it. Zhaoxin does
+//   not say which node the KX-7000 uses, so that stays empty, as do all sockets: none is
+//   decided by the signature or the brand string.
 //
 // Zhaoxin parts report base family 7, for which the display model is the base model alone,
 // so every Zhaoxin generation shows model 0Bh: the brand string's series number decides.
@@ -34,8 +37,9 @@ constexpr TodayRow kOtherRows[] = {
   // vendor        fam   models      steps  brand    codename          tech     socket, form, core
   {kVendorHygon,   0x18, 0x00, 0x00, 0,  15, "",      "Dhyana",         "14 nm", "", "", "Zen"},
   {kVendorCentaur, 0x06, 0x0F, 0x0F, 0,  15, "ZX-C",  "ZhangJiang",     "28 nm", "", "", ""},
-  {kVendorCentaur, 0x06, 0x0F, 0x0F, 2,  8,  "",      "Isaiah",         "65 nm", "", "", ""},
-  {kVendorCentaur, 0x06, 0x0F, 0x0F, 12, 12, "",      "Isaiah",         "40 nm", "", "", ""},
+  {kVendorCentaur, 0x06, 0x0F, 0x0F, 0,  10, "",      "Isaiah",         "65 nm", "", "", ""},
+  {kVendorCentaur, 0x06, 0x0F, 0x0F, 12, 13, "",      "Isaiah",         "40 nm", "", "", ""},
+  {kVendorCentaur, 0x06, 0x0F, 0x0F, 14, 14, "",      "Isaiah",         "28 nm", "", "", ""},
   {kVendorCentaur, 0x06, 0x0F, 0x0F, 0,  15, "",      "Isaiah",         "",      "", "", ""},
   {kVendorCentaur, 0x06, 0x47, 0x47, 0,  15, "",      "CNS",            "16 nm", "", "", ""},
   {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-5",  "WuDaoKou",       "28 nm", "", "", ""},
@@ -44,7 +48,7 @@ constexpr TodayRow kOtherRows[] = {
   {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-6",  "LuJiaZui",       "16 nm", "", "", ""},
   {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-U6", "LuJiaZui",       "16 nm", "", "", ""},
   {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KH-3",  "LuJiaZui",       "16 nm", "", "", ""},
-  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KH-4",  "YongFeng",       "",      "", "", ""},
+  {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KH-4",  "YongFeng",       "16 nm", "", "", ""},
   {kVendorCentaur, 0x07, 0x00, 0xFF, 0,  15, "KX-7",  "Century Avenue", "",      "", "", ""},
   {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-5",  "WuDaoKou",       "28 nm", "", "", ""},
   {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-U5", "WuDaoKou",       "28 nm", "", "", ""},
@@ -52,7 +56,7 @@ constexpr TodayRow kOtherRows[] = {
   {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-6",  "LuJiaZui",       "16 nm", "", "", ""},
   {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-U6", "LuJiaZui",       "16 nm", "", "", ""},
   {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KH-3",  "LuJiaZui",       "16 nm", "", "", ""},
-  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KH-4",  "YongFeng",       "",      "", "", ""},
+  {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KH-4",  "YongFeng",       "16 nm", "", "", ""},
   {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-7",  "Century Avenue", "",      "", "", ""},
 };
 
@@ -72,9 +76,15 @@ constexpr ProductLineRow kOtherLines[] = {
 constexpr SteppingNameRow kOtherSteppings[] = {
   // vendor         family model stepping name
   {kVendorHygon,    0x18,  0x00, 1,       "A1"},
+  {kVendorHygon,    0x18,  0x00, 2,       "A2"},
+  {kVendorCentaur,  0x06,  0x0F, 0,       "CNA"},
+  {kVendorCentaur,  0x06,  0x0F, 1,       "CNA"},
   {kVendorCentaur,  0x06,  0x0F, 2,       "CNA"},
+  {kVendorCentaur,  0x06,  0x0F, 3,       "CNA"},
   {kVendorCentaur,  0x06,  0x0F, 8,       "CNB"},
+  {kVendorCentaur,  0x06,  0x0F, 10,      "CNC"},
   {kVendorCentaur,  0x06,  0x0F, 12,      "CNQ"},
+  {kVendorCentaur,  0x06,  0x0F, 13,      "CNQ"},
   {kVendorCentaur,  0x06,  0x0F, 14,      "CNR"},
 };
 // clang-format on

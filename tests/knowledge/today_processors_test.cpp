@@ -164,9 +164,37 @@ TEST(TodayLookUpTest, BrandStringSplitsOneSignature) {
       {0x806EA, "Intel(R) Core(TM) i7-8559U CPU @ 2.70GHz",         "Coffee Lake",     ""},
       {0x806EA, "Intel(R) Core(TM) i7-8550U CPU @ 1.80GHz",         "Kaby Lake-R",     ""},
       {0xB0671, std::string_view("13th Gen Intel(R) Core(TM) i9-13980HX\0", 38),
-                                                                    "Raptor Lake-HX",  ""},
+                                                                    "Raptor Lake-HX",  "BGA1964"},
       {0x50654, "Intel(R) Core(TM) i9-7980XE CPU @ 2.60GHz",        "Skylake-X",       "LGA2066"},
       {0x5065B, "Intel(R) Xeon(R) Platinum 8380H CPU @ 2.90GHz",    "Cooper Lake",     "LGA4189"},
+      {0x50654, "Intel(R) Xeon(R) W-3175X CPU @ 3.10GHz",           "Skylake-W",       "LGA3647"},
+      {0x50654, "Intel(R) Xeon(R) W-2195 CPU @ 2.30GHz",            "Skylake-W",       "LGA2066"},
+      {0x806E9, "Intel(R) Pentium(R) Gold 4425Y CPU @ 1.70GHz",     "Amber Lake",      ""},
+      {0x806E9, "Intel(R) Core(TM) m3-7Y30 CPU @ 1.00GHz",          "Kaby Lake",       ""},
+      {0x20661, "Intel(R) Atom(TM) CPU E640   @ 1.00GHz",            "Tunnel Creek (Bonnell)", ""},
+      {0x20661, "Intel(R) Atom(TM) CPU Z670   @ 1.50GHz",            "Lincroft (Bonnell)", ""},
+      {0x006F6, "Intel(R) Core(TM)2 CPU          6600  @ 2.40GHz",  "Conroe",          "LGA775"},
+      {0x006F2, "Intel(R) Core(TM)2 CPU          4300  @ 1.80GHz",  "Allendale",       "LGA775"},
+      {0x006FB, "Intel(R) Xeon(R) CPU           X3220  @ 2.40GHz",  "Kentsfield",      "LGA775"},
+      {0x006F7, "Intel(R) Xeon(R) CPU           E5345  @ 2.33GHz",  "Clovertown",      "LGA771"},
+      {0x006FB, "Intel(R) Xeon(R) CPU           E7330  @ 2.40GHz",  "Tigerton",        "Socket 604"},
+      {0x10661, "Intel(R) Celeron(R) CPU          420  @ 1.60GHz",  "Conroe-L",        "LGA775"},
+      {0x10676, "Intel(R) Core(TM)2 Extreme CPU X9650  @ 3.00GHz",  "Yorkfield",       "LGA775"},
+      {0x506E3, "Intel(R) Core(TM) i7-6820HK CPU @ 2.70GHz",        "Skylake",         "BGA1440"},
+      {0x906ED, "Intel(R) Core(TM) i9-9900KS CPU @ 4.00GHz",        "Coffee Lake",     "LGA1151"},
+      {0x906A3, std::string_view("12th Gen Intel(R) Core(TM) i9-12900HK\0", 38),
+                                                                    "Alder Lake-P",    "BGA1744"},
+      {0x406D8, "Intel(R) Atom(TM) CPU  C2758  @ 2.40GHz",          "Rangeley (Silvermont)", ""},
+      {0x406D8, "Intel(R) Atom(TM) CPU  C2750  @ 2.40GHz",          "Avoton (Silvermont)", ""},
+      {0xB06E0, "Intel(R) N150",                                    "Twin Lake",       "BGA1264"},
+      {0xB06E0, "Intel(R) N100",                                    "Alder Lake-N",    "BGA1264"},
+      {0xA06D1, "Intel(R) Xeon(R) 6980P",                           "Granite Rapids",  "LGA7529"},
+      {0xA06D1, "Intel(R) Xeon(R) 6767P",                           "Granite Rapids",  "LGA4710"},
+      {0xA06F3, "Intel(R) Xeon(R) 6780E",                           "Sierra Forest",   "LGA4710"},
+      {0x50671, "Intel(R) Xeon Phi(TM) CPU 7210 @ 1.30GHz",         "Knights Landing", ""},
+      {0x80654, "Intel(R) Xeon Phi(TM) CPU 7295 @ 1.50GHz",         "Knights Mill",    ""},
+      {0xD0671, "Intel(R) Core(TM) 9 273PQE",                       "Bartlett Lake",   "LGA1700"},
+      {0xA06C1, "Intel(R) Core(TM) Ultra 7 165U",                   "Meteor Lake",     ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -175,6 +203,29 @@ TEST(TodayLookUpTest, BrandStringSplitsOneSignature) {
     EXPECT_EQ(found.codename, c.codename);
     EXPECT_EQ(found.platform, c.platform);
     EXPECT_FALSE(found.technology.empty());  // the signature alone decides the process
+  }
+}
+
+// Brand strings without the usual "Core(TM) i" or "Xeon(R)" still name their product line.
+TEST(TodayLookUpTest, ProductLineFromEveryBrandForm) {
+  struct Case {
+    uint32_t eax;
+    std::string_view brand;
+    std::string_view line;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0xB06E0, "Intel(R) N100",                             "N-Series"},
+      {0xB06E0, "Intel(R) N150",                             "N-Series"},
+      {0xB06E0, "Intel(R) Core(TM) 3 N355",                  "Core 3"},
+      {0x306D4, "Intel(R) Core(TM) M-5Y70 CPU @ 1.10GHz",    "Core M"},
+      {0x306D4, "Intel(R) Processor 5Y70 CPU @ 1.10GHz",     "Core M"},
+      {0x50671, "Intel(R) Xeon Phi(TM) CPU 7210 @ 1.30GHz",  "Xeon Phi"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.brand);
+    EXPECT_EQ(LookUpTodayProcessor("GenuineIntel", c.eax, c.brand).product_line, c.line);
   }
 }
 
