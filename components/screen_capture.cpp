@@ -82,6 +82,28 @@ QSize DeviceSize(QSize logical, qreal ratio) {
   return {device(logical.width()), device(logical.height())};
 }
 
+CoveringGrab GrabCovering(const QRect& device, qreal ratio) {
+  // Qt places a grab's first device pixel at the logical corner times the
+  // ratio, rounded (QScreen::grabWindow); the bitmap is DeviceSize wide.
+  auto start = [ratio](int logical) { return qRound(logical * ratio); };
+  auto first = [&](int device_start) {
+    int logical = static_cast<int>(std::floor(device_start / ratio + 1e-6));
+    while (start(logical) > device_start) --logical;
+    return logical;
+  };
+  const QPoint corner(first(device.left()), first(device.top()));
+  const QPoint origin(start(corner.x()), start(corner.y()));
+  QSize size(static_cast<int>(std::ceil((device.left() + device.width()) / ratio)) - corner.x(),
+             static_cast<int>(std::ceil((device.top() + device.height()) / ratio)) - corner.y());
+  while (origin.x() + DeviceSize(size, ratio).width() < device.left() + device.width()) {
+    size.rwidth() += 1;
+  }
+  while (origin.y() + DeviceSize(size, ratio).height() < device.top() + device.height()) {
+    size.rheight() += 1;
+  }
+  return {QRect(corner, size), device.translated(-origin)};
+}
+
 void TJPEGImage::SaveToFile(const QString& file_name) const {
   WriteJpegFile(bitmap_, file_name, CompressionQuality);
 }

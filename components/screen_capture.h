@@ -58,6 +58,17 @@ QRect CaptureRect(int x1, int x2, int y1, int y2);
 // (361 x 613 is 722 x 1226 at 2, 542 x 920 at 1.5).
 QSize DeviceSize(QSize logical, qreal ratio);
 
+// A grab that holds a rectangle of device pixels: `logical` is the rectangle
+// to capture, `inside` where `device` lies in the captured bitmap. A capture
+// begins on the device pixel nearest its logical corner (twice it at a ratio
+// of 2), so a device rectangle that starts between two logical pixels is cut
+// out of a logical one around it.
+struct CoveringGrab {
+  QRect logical;
+  QRect inside;
+};
+CoveringGrab GrabCovering(const QRect& device, qreal ratio);
+
 // A bitmap held for saving as a JPEG file; compression happens on saving.
 class TJPEGImage {
  public:

@@ -17,16 +17,17 @@ foreach(folder screen screen_no_wm screen_wayland)
     endif()
     # Listing and running both go through the wrapper.
     set_target_properties(${folder}_tests PROPERTIES CROSSCOMPILING_EMULATOR "${display};--")
+    # The wrapper sets the environment every screen test shares:
+    # gtest_discover_tests (CMake 3.25) keeps only the first variable of a
+    # list given as ENVIRONMENT, so each run here names one at most.
     gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "XDG_RUNTIME_DIR=/tmp/halvane-xdg;LC_ALL=C.UTF-8" TIMEOUT 300)
+      DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
     # The page pictures once more on a screen scaled by 2 (a HiDPI desktop):
     # with-xvfb makes the screen twice as many device pixels.
     if(folder STREQUAL "screen")
       gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}_x2." DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120 TEST_FILTER "ScreenPictures.*"
-        PROPERTIES ENVIRONMENT "XDG_RUNTIME_DIR=/tmp/halvane-xdg;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2"
-        TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2" TIMEOUT 300)
     endif()
   endif()
 endforeach()

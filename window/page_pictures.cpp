@@ -12,6 +12,7 @@
 #include "window/controls.h"
 #include "window/drawn_frame.h"
 #include "window/form1.h"
+#include "window/frame_corner.h"
 #include "window/image.h"
 #include "window/user_dialogs.h"
 
@@ -83,11 +84,20 @@ void SavePagePicture(TForm1& form, const QWidget& page) {
   if (!picture) return;
   TScreenCapture& capture = form.ScreenCapture1();
   const QRect area = PagePictureRect(form.frameGeometry().topLeft());
+  // The frame's logical corner is rounded; the picture starts at its true
+  // corner, which at a scale of 2 may lie between two logical pixels.
+  const qreal ratio = CurrentScreenSource().DevicePixelRatio(area);
+  const CoveringGrab grab =
+      GrabCovering(QRect(FrameCornerInDevicePixels(form), DeviceSize(area.size(), ratio)), ratio);
   capture.JPeg = true;
-  capture.CaptureScreen(area.left(), area.left() + area.width(), area.top(),
-                        area.top() + area.height(), false);
+  capture.CaptureScreen(grab.logical.left(), grab.logical.left() + grab.logical.width(),
+                        grab.logical.top(), grab.logical.top() + grab.logical.height(), false);
   TJPEGImage& shot = *capture.Shot2();
-  if (ShowsNothing(shot.Bitmap())) shot.Assign(DrawnWindow(form, area));
+  if (ShowsNothing(shot.Bitmap())) {
+    shot.Assign(DrawnWindow(form, area));
+  } else if (shot.Bitmap().rect() != grab.inside) {
+    shot.Assign(shot.Bitmap().copy(grab.inside));
+  }
   shot.SaveToFile(QString::fromLatin1(picture->file_name.data(),
                                       static_cast<qsizetype>(picture->file_name.size())));
 }

@@ -137,4 +137,66 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScaledCapture,
                          ::testing::Values(Scale{1.0, {361, 613}}, Scale{1.5, {542, 920}},
                                            Scale{2.0, {722, 1226}}));
 
+// The pattern screen in device pixels, as Qt grabs a scaled one: a logical
+// rectangle starts at its corner times the ratio, rounded.
+class DevicePatternScreen final : public ScreenSource {
+ public:
+  explicit DevicePatternScreen(qreal ratio) : ratio_(ratio) {}
+  QImage Grab(const QRect& area) override {
+    const QPoint origin(qRound(area.x() * ratio_), qRound(area.y() * ratio_));
+    QImage image(qRound(area.width() * ratio_), qRound(area.height() * ratio_),
+                 QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        image.setPixel(x, y, PatternScreen::At(origin.x() + x, origin.y() + y));
+      }
+    }
+    image.setDevicePixelRatio(ratio_);
+    return image;
+  }
+  QRect ScreenRect() override { return {0, 0, 640, 480}; }
+  qreal DevicePixelRatio(const QRect&) override { return ratio_; }
+
+ private:
+  qreal ratio_;
+};
+
+// A device rectangle that starts on any device pixel, between two logical
+// ones too (a one-pixel frame at a scale of 2), is cut whole from the
+// logical grab around it.
+TEST(GrabCovering, CutsTheExactDeviceRectangleFromTheLogicalGrabAroundIt) {
+  for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    DevicePatternScreen screen(ratio);
+    ScopedScreenSource guard(screen);
+    for (QPoint corner : {QPoint(714, 216), QPoint(715, 217), QPoint(716, 3), QPoint(1, 0)}) {
+      const QRect device(corner, QSize(722, 97));
+      const CoveringGrab grab = GrabCovering(device, ratio);
+      SCOPED_TRACE(testing::Message()
+                   << "ratio " << ratio << " at " << corner.x() << "," << corner.y());
+      TScreenCapture capture;
+      const QRect& area = grab.logical;
+      capture.CaptureScreen(area.left(), area.left() + area.width(), area.top(),
+                            area.top() + area.height(), false);
+      const QImage& bitmap = *capture.Shot1();
+      ASSERT_TRUE(bitmap.rect().contains(grab.inside));
+      EXPECT_EQ(grab.inside.size(), device.size());
+      for (QPoint p :
+           {device.topLeft(), device.topRight(), device.bottomLeft(), device.bottomRight()}) {
+        EXPECT_EQ(bitmap.pixel(p - device.topLeft() + grab.inside.topLeft()),
+                  PatternScreen::At(p.x(), p.y()));
+      }
+      // No more than a logical pixel beyond the picture on each side.
+      EXPECT_LE(area.width() * ratio, device.width() + 2 * ratio + 1);
+    }
+  }
+}
+
+TEST(GrabCovering, AWholeLogicalRectangleIsGrabbedAsItIs) {
+  EXPECT_EQ(GrabCovering(QRect(714, 216, 722, 1226), 2.0).logical, QRect(357, 108, 361, 613));
+  EXPECT_EQ(GrabCovering(QRect(714, 216, 722, 1226), 2.0).inside, QRect(0, 0, 722, 1226));
+  EXPECT_EQ(GrabCovering(QRect(357, 108, 361, 613), 1.0).logical, QRect(357, 108, 361, 613));
+  EXPECT_EQ(GrabCovering(QRect(715, 216, 722, 1226), 2.0).logical, QRect(357, 108, 362, 613));
+  EXPECT_EQ(GrabCovering(QRect(715, 216, 722, 1226), 2.0).inside, QRect(1, 0, 722, 1226));
+}
+
 }  // namespace

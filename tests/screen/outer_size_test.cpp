@@ -3,6 +3,7 @@
 
 #include "support/shown_window.h"
 #include "window/controls.h"
+#include "window/frame_corner.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ TEST_F(FramedWindow, FrameIncludedItIs365By613At357And108) {
   EXPECT_GT(top, 0) << "no title bar";
   const QRect client = XClientRect(form());
   EXPECT_EQ(client.adjusted(-left, -top, right, bottom), QRect(357, 108, 365, 613));
+  EXPECT_EQ(FrameCornerInDevicePixels(form()), QPoint(357, 108));
 
   // Neither resizable nor maximisable, by the window manager's account.
   const QString actions =

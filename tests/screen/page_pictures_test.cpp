@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,6 +41,15 @@ class ScreenPictures : public ShownWindowTest {
   ScreenPictures() { QDir::setCurrent(folder.path()); }
   ~ScreenPictures() override { QDir::setCurrent(home_); }
 
+  // What the screen shows over the picture's rectangle, taken from the
+  // frame's outer corner as the X server has it. At a scale of 2 that corner
+  // can lie on an odd device pixel, halfway between two logical ones.
+  QImage ScreenAtTheFrame() {
+    const QImage screen = SteadyScreen(QRect(0, 0, 1280, 1024));
+    const QRect picture(XFrameCorner(form()), DeviceSize(kPicture.size(), Ratio()));
+    return screen.copy(picture);
+  }
+
   void ClickTab(int index) {
     QTabBar& bar = *static_cast<QTabWidget&>(Control(form(), "PageControl1")).tabBar();
     Click(bar, bar.tabRect(index).center());
@@ -61,7 +70,7 @@ class ScreenPictures : public ShownWindowTest {
 
 TEST_F(ScreenPictures, LeavingAPageAndTheCapturePictureWriteWhatTheScreenShows) {
   Show(true);
-  const QImage summary = SteadyScreen(kPicture);
+  const QImage summary = ScreenAtTheFrame();
   ClickTab(1);
   ASSERT_EQ(Files(), QStringList{"summary.jpg"});
   EXPECT_LT(MeanDifference(QImage("summary.jpg"), summary), kJpegTolerance);
@@ -77,7 +86,7 @@ TEST_F(ScreenPictures, LeavingAPageAndTheCapturePictureWriteWhatTheScreenShows) 
   EXPECT_EQ(layout.tables.at(1), StandardTable(true, 90));
 
   WaitUntilOnScreen();
-  const QImage cache = SteadyScreen(kPicture);
+  const QImage cache = ScreenAtTheFrame();
   EXPECT_GT(MeanDifference(cache, summary), kJpegTolerance) << "the Cache page never showed";
   Click(Control(form(), "Image1"));
   EXPECT_EQ(Files(), (QStringList{"cache.jpg", "summary.jpg"}));
@@ -89,7 +98,7 @@ TEST_F(ScreenPictures, OnTheSupportPageOnlyTheCapturePictureWrites) {
   Show(true);
   ClickTab(4);
   WaitUntilOnScreen();
-  const QImage support = SteadyScreen(kPicture);
+  const QImage support = ScreenAtTheFrame();
   Clear();
   Click(Control(form(), "Image1"));
   ASSERT_EQ(Files(), QStringList{"Support.jpg"});

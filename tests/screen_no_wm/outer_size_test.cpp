@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/shown_window.h"
+#include "window/frame_corner.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ TEST_F(BareWindow, TheClientIsTheWhole365By613At357And108) {
   EXPECT_EQ(form().geometry(), QRect(357, 108, 365, 613));
   EXPECT_EQ(form().frameGeometry(), form().geometry());
   EXPECT_EQ(XClientRect(form()), QRect(357, 108, 365, 613));
+  EXPECT_EQ(FrameCornerInDevicePixels(form()), QPoint(357, 108)) << "the client is the top window";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ here=$(dirname "$0")
 # plain build ignores them.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(realpath "$here/lsan_display.supp")"
+# What every screen test runs with (with-weston gives its compositor's clients a runtime folder of its own).
+export XDG_RUNTIME_DIR=/tmp/halvane-xdg LC_ALL=C.UTF-8
 if [ "${1:-}" = "--weston" ]; then
   shift
   exec bash "$here/../../scripts/with-weston" "$@"

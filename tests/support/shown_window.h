@@ -32,6 +32,19 @@ inline QRect XClientRect(const QWidget& window) {
           field("Height")};
 }
 
+// The frame's outer corner on the screen in device pixels, by the X server's
+// account: the client's place less the frame the window manager says it drew
+// around it (none where there is no window manager).
+inline QPoint XFrameCorner(const QWidget& window) {
+  const QStringList extents =
+      RunX("xprop", {"-id", QString::number(window.winId()), "_NET_FRAME_EXTENTS"})
+          .section('=', 1)
+          .split(',');
+  const QPoint client = XClientRect(window).topLeft();
+  if (extents.size() != 4) return client;
+  return client - QPoint(extents[0].toInt(), extents[2].toInt());
+}
+
 class ShownWindowTest : public WindowTest {
  protected:
   // Opens the window on a recorded processor and waits until the window
