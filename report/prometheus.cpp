@@ -5,10 +5,12 @@
 // the text) and after node_exporter's own node_cpu_info and node_cpu_flag_info.
 #include "report/prometheus.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -61,7 +63,12 @@ std::string Text(const std::string& latin1) {
 
 class Series {
  public:
+  // A metric missing from the table would vanish from the output unseen: refuse it loudly.
   void Add(std::string_view metric, Labels labels, std::string value) {
+    if (std::none_of(kMetrics.begin(), kMetrics.end(),
+                     [&](const Metric& known) { return known.name == metric; })) {
+      throw std::logic_error("no HELP for the metric " + std::string(metric));
+    }
     samples_.push_back({metric, std::move(labels), std::move(value)});
   }
 
