@@ -38,6 +38,21 @@ install(FILES ${resource_dir}/${HALVANE_APP_ID}.svg
 install(FILES ${resource_dir}/${HALVANE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT halvane)
 
+# The service and timer that keep node_exporter's textfile collector supplied: shipped with the
+# report, switched on by the administrator (systemctl enable --now halvane-report-textfile.timer).
+# The service names the program where this install puts it, so it is written at install time;
+# CPack installs with DESTDIR for that, the prefix then being the package's own.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(systemd_unit_dir lib/systemd/system)
+install(CODE "set(HALVANE_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+              configure_file(\"${resource_dir}/halvane-report-textfile.service.in\"
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${systemd_unit_dir}/halvane-report-textfile.service\"
+                @ONLY)"
+        COMPONENT report)
+install(FILES ${resource_dir}/halvane-report-textfile.timer DESTINATION ${systemd_unit_dir}
+        COMPONENT report)
+
 # The manual pages carry the project's version; Debian wants them compressed,
 # without a name or time stamp inside, so that two builds give the same bytes.
 set(man_pages)

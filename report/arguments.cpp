@@ -51,6 +51,12 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
       break;
     } else if (argument == "--json") {
       options.json = true;
+    } else if (argument == "--prometheus") {
+      options.prometheus = true;
+    } else if (argument == "--output") {
+      if (options.output) throw ArgumentError("--output given twice");
+      options.output = ValueOf(arguments, i);
+      if (options.output->empty()) throw ArgumentError("--output needs a file name");
     } else if (argument == "--cpuid-dump") {
       if (options.cpuid_dump) throw ArgumentError("--cpuid-dump given twice");
       options.cpuid_dump = ValueOf(arguments, i);
@@ -69,6 +75,9 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
       throw ArgumentError("unexpected argument '" + argument + "'");
     }
   }
+  if (options.json && options.prometheus) {
+    throw ArgumentError("--json and --prometheus cannot be given together");
+  }
   return options;
 }
 
@@ -78,6 +87,10 @@ std::string UsageText() {
          "control of the window would show, page by page. No display is needed.\n"
          "\n"
          "      --json             print a JSON document instead of the text report\n"
+         "      --prometheus       print the facts as Prometheus series, for node_exporter's\n"
+         "                           textfile collector\n"
+         "      --output FILE      write FILE whole, or leave it as it was, instead of\n"
+         "                           printing (written beside FILE, then renamed over it)\n"
          "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 1 MiB\n"
          "                           (lines such as \"CPUID 00000001: EAX-EBX-ECX-EDX\")\n"
          "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"

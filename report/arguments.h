@@ -11,6 +11,8 @@ struct ReportOptions {
   bool help = false;
   bool version = false;
   bool json = false;
+  bool prometheus = false;
+  std::optional<std::string> output;  // the file to write in place of standard output
   std::optional<std::string> cpuid_dump;
   std::optional<double> clock_mhz;
   bool operator==(const ReportOptions&) const = default;

@@ -11,11 +11,14 @@
 #include "form/activation.h"
 #include "form/main_form.h"
 #include "platform/cpuid_dump.h"
+#include "platform/replaced_file.h"
 #include "platform/time_source.h"
+#include "program/program_version.h"
 #include "report/arguments.h"
 #include "report/control_facts.h"
 #include "report/facts.h"
 #include "report/json_report.h"
+#include "report/prometheus.h"
 #include "report/text_report.h"
 
 namespace {
@@ -55,9 +58,19 @@ int main(int argc, char** argv) {
     const ProcessorFacts processor = RunActivationSequence(form, inputs);
     std::vector<ControlFacts> controls = CollectControls(form);
     ReportFacts facts = CollectFacts(form, processor, !dump);
-    std::string report = options.json
-                             ? JsonReport(form.BuildNumber, controls, FactsJson(facts))
-                             : TextReport(controls) + "\n" + FeaturesSection(facts.features);
+    std::string report;
+    if (options.json) {
+      report = JsonReport(form.BuildNumber, controls, FactsJson(facts));
+    } else if (options.prometheus) {
+      report = PrometheusReport(facts,
+                                std::to_string(kMajorVersion) + "." + std::to_string(kBuildNumber));
+    } else {
+      report = TextReport(controls) + "\n" + FeaturesSection(facts.features);
+    }
+    if (options.output) {
+      ReplaceFile(*options.output, report);
+      return 0;
+    }
     std::cout << report << std::flush;
     return std::cout ? 0 : Fail("cannot write the report", 1);
   } catch (const std::exception& error) {

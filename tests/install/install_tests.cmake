@@ -2,6 +2,10 @@
 # package lists the scripts install from.
 add_test(NAME install.install_deps
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_deps_test.sh ${CMAKE_SOURCE_DIR})
+if(TARGET halvane-report)
+  add_test(NAME install.systemd_units
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/systemd_units_test.sh ${CMAKE_BINARY_DIR})
+endif()
 if(TARGET halvane AND TARGET halvane-report)
   add_test(NAME install.prefix
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_prefix_test.sh ${CMAKE_BINARY_DIR}

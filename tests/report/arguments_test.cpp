@@ -38,6 +38,25 @@ TEST(ParseArguments, Accepts) {
   }
 }
 
+TEST(ParseArguments, AcceptsPrometheusAndAnOutputFile) {
+  ReportOptions prometheus;
+  prometheus.prometheus = true;
+  prometheus.output = "/var/lib/prometheus/node-exporter/halvane.prom";
+  ReportOptions json;
+  json.json = true;
+  json.output = "--json";
+  const struct {
+    std::vector<std::string> arguments;
+    ReportOptions expected;
+  } cases[] = {
+      {{"--prometheus", "--output", "/var/lib/prometheus/node-exporter/halvane.prom"}, prometheus},
+      {{"--json", "--output", "--json"}, json},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseArguments(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);
+  }
+}
+
 TEST(ParseArguments, Refuses) {
   const std::vector<std::string> cases[] = {
       {"--clock-mhz", "0"},
@@ -58,6 +77,10 @@ TEST(ParseArguments, Refuses) {
       {"--verbose"},
       {"--cpuid-dump=a.txt"},
       {"stray"},
+      {"--json", "--prometheus"},
+      {"--output"},
+      {"--output", ""},
+      {"--output", "a", "--output", "b"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     EXPECT_THROW(ParseArguments(arguments), ArgumentError) << ::testing::PrintToString(arguments);

@@ -17,12 +17,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "window/game_info.h"
+#include "form/system_lines.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
 #include "support/console_run.h"
 #include "support/dump_fixture.h"
-#include "form/system_lines.h"
+#include "window/game_info.h"
 
 namespace {
 
@@ -106,7 +106,8 @@ TEST(ReportProgram, TextPairsCaptionsWithValuesInUtf8) {
                           "  Tech:  0.13\xC2\xB5\n", "  L1 code cache:  12 K\xC2\xB5OP\n",
                           "  Sysclock:  106.25 Mhz\n", "  SSE3 (disabled)\n",
                           "\nProcessor detail\n  Generic Detail:  ",
-                          "\n\nFeatures\n  fpu vme de pse tsc msr pae mce cx8 apic sep mtrr pge mca cmov pat pse36"}) {
+                          "\n\nFeatures\n  fpu vme de pse tsc msr pae mce cx8 apic sep mtrr pge "
+                          "mca cmov pat pse36"}) {
     EXPECT_NE(run.out.find(row), std::string::npos) << row;
   }
 }
@@ -193,6 +194,44 @@ TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
         << run.err;
   }
   close(writer);
+  fs::remove_all(dir);
+}
+
+// A collector reading the file finds a whole report or the previous one, whatever the format.
+TEST(ReportProgram, OutputFileIsWrittenWholeOrLeftAsItWas) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("halvane-output-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string target = (dir / "halvane.prom").string();
+  for (const char* format : {"--text", "--json", "--prometheus"}) {
+    QStringList arguments = QString(format) == "--text" ? QStringList() : QStringList{format};
+    ReportRun printed = RunReport(RecordedP4(arguments));
+    ReportRun written =
+        RunReport(RecordedP4(arguments << "--output" << QString::fromStdString(target)));
+    ASSERT_EQ(written.exit_code, 0) << format << written.err;
+    EXPECT_EQ(written.out + written.err, "") << format;
+    // The free memory moves between the two runs.
+    QRegularExpression changing("(Free memory:|free_mb\": |Label189[^\n]*caption\": )[^\n,]*");
+    EXPECT_EQ(QString::fromStdString(ReadFile(target)).remove(changing).toStdString(),
+              QString::fromStdString(printed.out).remove(changing).toStdString())
+        << format;
+  }
+  const std::string before = ReadFile(target);
+  ASSERT_NE(before.find("halvane_cpu_info{vendor=\"GenuineIntel\",name=\"Pentium 4a\""),
+            std::string::npos)
+      << before;
+
+  for (const std::string& path : {(dir / "absent" / "halvane.prom").string(), dir.string()}) {
+    ReportRun run =
+        RunReport(RecordedP4({"--prometheus", "--output", QString::fromStdString(path)}));
+    EXPECT_EQ(run.exit_code, 1) << path;
+    EXPECT_EQ(run.out, "") << path;
+    EXPECT_EQ(run.err.rfind("halvane-report: cannot write " + path + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+  EXPECT_EQ(ReadFile(target), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   fs::remove_all(dir);
 }
 
