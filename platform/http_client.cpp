@@ -175,6 +175,10 @@ QNetworkRequest HttpClient::Request(const QUrl& address) const {
 }
 
 std::optional<QByteArray> HttpClient::Fetch(const QUrl& address) {
+  // Each request on a connection of its own: a server that stalled a handshake
+  // would otherwise hold the manager's only connection to it, and every later
+  // request would wait behind that handshake until it timed out too.
+  manager_.clearConnectionCache();
   const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager_.get(Request(address)));
   // Without a bound the network thread queues a fast body in memory faster
   // than the receive stream takes it.

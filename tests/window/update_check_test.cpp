@@ -167,26 +167,39 @@ TEST_F(UpdateCheckTest, FirstCheckPlacesTheWindowsOneClient) {
 TEST_F(UpdateCheckTest, UnreachableVersionHostIsAFailedCheck) {
   http().SilenceLimit = std::chrono::milliseconds(200);
   const LoopbackHosts server = server_.Route(certificates_.Authority());
+  const ScriptedReply silence = {"", {}, "", false};
   const struct {
     const char* what;
     LoopbackHosts route;
+    bool tls;
     ScriptedReply reply;
     std::string line;
   } cases[] = {
-      {"refused", {ClosedPort(), server.authorities}, {}, ""},
-      {"silent", server, {"", {}, "", false}, ""},
+      {"refused", {ClosedPort(), server.authorities}, true, {}, ""},
+      {"silent before the handshake", server, false, silence, ""},
+      {"silent", server, true, silence, ""},
       {"silent after the head",
        server,
+       true,
        {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nab", {}, "", false},
        "ab"},
   };
   for (const auto& c : cases) {
     http().Loopback = c.route;
+    server_.identities().clear();
+    if (!c.tls) server_.identities().push_back(std::nullopt);
     server_.replies = {c.reply};
     shown().clear();
     Check();
     EXPECT_EQ(shown(), (Shown{kFailedCheck, NotANumber(c.line)})) << c.what;
   }
+  // None of them holds up the next check once the host answers again.
+  http().Loopback = server;
+  server_.identities().clear();
+  server_.replies = {Serve("108")};
+  shown().clear();
+  Check();
+  EXPECT_EQ(shown(), (Shown{kUpToDate}));
 }
 
 // Only the maker's own answer over a verified connection is taken: anything else is the failed
