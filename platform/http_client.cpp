@@ -116,7 +116,10 @@ HttpError::HttpError(int status, const std::string& reason)
     : std::runtime_error(reason), status_(status) {}
 
 std::optional<QUrl> MakerRedirect(const QUrl& from, const QByteArray& location) {
-  const QUrl target = from.resolved(QUrl::fromEncoded(location.trimmed(), QUrl::StrictMode));
+  // QUrl resolves even a Location it could not parse, into something of its own making.
+  const QUrl relative = QUrl::fromEncoded(location.trimmed(), QUrl::StrictMode);
+  if (!relative.isValid()) return std::nullopt;
+  const QUrl target = from.resolved(relative);
   if (!IsMakerAddress(target)) return std::nullopt;
   return target;
 }
