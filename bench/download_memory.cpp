@@ -1,18 +1,18 @@
-// Peak memory of the HTTP client while a loopback server pours an endless body into it.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+// Peak memory of the HTTP client while a loopback HTTPS server pours an endless body into it.
 #include <QCoreApplication>
 #include <QFile>
+#include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "platform/http_client.h"
+#include "support/test_certificates.h"
 
 namespace {
 
@@ -29,45 +29,47 @@ double PeakMb() {
   return 0;
 }
 
-// Answers `connections` requests, one after the other, each with a 200 and a
-// body without end, sent as fast as loopback takes it.
-class EndlessServer {
+// Answers every request with a 200 and a body without end, sent as fast as
+// loopback takes it, from a thread of its own. The server keeps at most a few
+// chunks queued, so its own memory stays flat.
+class EndlessServer : public QTcpServer {
  public:
-  explicit EndlessServer(int connections) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-    listen(listener_, connections);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this, connections] {
-      for (int i = 0; i < connections; ++i) Pour(accept(listener_, nullptr, nullptr));
+  explicit EndlessServer(TlsIdentity identity) : identity_(std::move(identity)) {}
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QSslSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(identity_.certificate);
+    tls.setPrivateKey(identity_.key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->setSslConfiguration(tls);
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QSslSocket::errorOccurred, socket, &QObject::deleteLater);
+    // The body starts once the request is in, and each write that leaves tops it up again.
+    connect(socket, &QSslSocket::readyRead, socket, [this, socket] {
+      socket->readAll();
+      if (socket->property("answered").toBool()) return;
+      socket->setProperty("answered", true);
+      socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+      Pour(*socket);
+      connect(socket, &QSslSocket::encryptedBytesWritten, socket,
+              [this, socket] { Pour(*socket); });
     });
+    socket->startServerEncryption();
   }
-  ~EndlessServer() {
-    thread_.join();
-    close(listener_);
-  }
-  int port() const { return port_; }
 
  private:
-  static void Pour(int connection) {
-    char request[4096];
-    if (recv(connection, request, sizeof request, 0) > 0) {
-      const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
-      const std::string chunk(64 * 1024, 'x');  // one line that never ends
-      ssize_t sent = send(connection, head.data(), head.size(), MSG_NOSIGNAL);
-      while (sent > 0) sent = send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+  void Pour(QSslSocket& socket) const {
+    while (socket.state() == QAbstractSocket::ConnectedState &&
+           socket.bytesToWrite() + socket.encryptedBytesToWrite() < 4 * chunk_.size()) {
+      socket.write(chunk_);
     }
-    close(connection);
   }
 
-  int listener_ = -1;
-  int port_ = 0;
-  std::thread thread_;
+  TlsIdentity identity_;
+  const QByteArray chunk_ = QByteArray(64 * 1024, 'x');  // one line that never ends
 };
 
 // One transfer that the limit ends; the peak memory afterwards.
@@ -92,15 +94,30 @@ double Transfer(HttpClient& http, const QString& path, qint64 limit) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir dir;
-  EndlessServer server(2);
+  const TestCertificates certificates;
+  QThread thread;
+  EndlessServer server(certificates.Makers());
+  server.listen(QHostAddress::LocalHost);
+  server.moveToThread(&thread);
+  thread.start();
   HttpClient http;
   http.URL = QStringLiteral("update.halvane.example/ver.txt");
-  http.BaseAddress = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+  http.Loopback = LoopbackHosts{server.serverPort(), {certificates.Authority()}};
 
   const double start = PeakMb();
   Transfer(http, dir.filePath("ver.txt"), kVersionLimit);
   const double peak = Transfer(http, dir.filePath("endless-download.bin"), kDownloadBytes);
   const double growth = peak - start;
   std::printf("peak growth %.1f MB (limit %.0f MB)\n", growth, kGrowthLimitMb);
+  // The server's sockets belong to its thread and end there.
+  QMetaObject::invokeMethod(
+      &server,
+      [&server] {
+        server.close();
+        qDeleteAll(server.findChildren<QSslSocket*>());
+      },
+      Qt::BlockingQueuedConnection);
+  thread.quit();
+  thread.wait();
   return growth <= kGrowthLimitMb ? 0 : 1;
 }

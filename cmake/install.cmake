@@ -108,8 +108,9 @@ string(JOIN "\n" CPACK_DEBIAN_HALVANE_DESCRIPTION
        "the cache and TLB descriptors and measures the clock with the time-stamp"
        "counter. It shows what it found in one window with five pages.")
 set(CPACK_DEBIAN_HALVANE_PACKAGE_SHLIBDEPS ON)
-# The window's layout is measured in these fonts; dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_HALVANE_PACKAGE_DEPENDS "fonts-dejavu-extra, fonts-comic-neue")
+# The window's layout is measured in these fonts; the update check's TLS needs the OpenSSL that
+# Qt Network loads at run time and the system's trust store. dpkg-shlibdeps sees none of them.
+set(CPACK_DEBIAN_HALVANE_PACKAGE_DEPENDS "fonts-dejavu-extra, fonts-comic-neue, libssl3, ca-certificates")
 # The window works without the report, but whoever installs it for a desktop gets, as before,
 # the same contents as text or JSON too, from the same version; apt --no-install-recommends
 # leaves it out.

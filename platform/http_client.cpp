@@ -1,20 +1,62 @@
-// The synchronous GET over QNetworkAccessManager, with a local event loop.
+// The synchronous HTTPS GET over QNetworkAccessManager, with a local event loop.
 #include "platform/http_client.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QIODevice>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <algorithm>
 #include <memory>
-#include <optional>
+#include <string_view>
+
+#include "platform/maker_addresses.h"
 
 namespace {
 
 constexpr char kUserAgent[] = "Mozilla/3.0 (compatible)";
 constexpr qint64 kReadBufferBytes = 1 << 20;
 constexpr char kAccept[] = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
+constexpr int kHttpsPort = 443;
+// Enough for a move between the two hosts and back; a loop ends here.
+constexpr int kMostRedirects = 5;
+
+bool IsMakerHost(const QString& host) {
+  for (std::string_view maker : {kVersionHost, kDownloadHost}) {
+    if (host == QLatin1String(maker.data(), static_cast<qsizetype>(maker.size()))) return true;
+  }
+  return false;
+}
+
+// The only addresses fetched, redirect targets included: https on one of the
+// maker's hosts, on the default port. QUrl gives host names in lower case.
+bool IsMakerAddress(const QUrl& address) {
+  return address.isValid() && address.scheme() == QLatin1String("https") &&
+         address.userInfo().isEmpty() && address.port(kHttpsPort) == kHttpsPort &&
+         IsMakerHost(address.host());
+}
+
+// The Location of a redirect response, read from its head; nothing for any other response.
+std::optional<QByteArray> RedirectLocation(const QNetworkReply& reply) {
+  const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!status.isValid()) return std::nullopt;
+  switch (status.toInt()) {
+    case 301:
+    case 302:
+    case 303:
+    case 307:
+    case 308:
+      break;
+    default:
+      return std::nullopt;
+  }
+  const QByteArray location = reply.rawHeader("Location");
+  if (location.isEmpty()) return std::nullopt;
+  return location;
+}
 
 class BusyGuard {
  public:
@@ -73,8 +115,17 @@ class BodySink {
 HttpError::HttpError(int status, const std::string& reason)
     : std::runtime_error(reason), status_(status) {}
 
+std::optional<QUrl> MakerRedirect(const QUrl& from, const QByteArray& location) {
+  // QUrl resolves even a Location it could not parse, into something of its own making.
+  const QUrl relative = QUrl::fromEncoded(location.trimmed(), QUrl::StrictMode);
+  if (!relative.isValid()) return std::nullopt;
+  const QUrl target = from.resolved(relative);
+  if (!IsMakerAddress(target)) return std::nullopt;
+  return target;
+}
+
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {
-  // Neither http_proxy nor the desktop's proxy settings: the hosts are reached directly.
+  // Neither https_proxy nor the desktop's proxy settings: the hosts are reached directly.
   manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
@@ -82,31 +133,78 @@ void HttpClient::Get() {
   if (busy_) throw HttpError(0, "The client is busy with another request");
   const BusyGuard guard(busy_);
 
-  const QUrl address(QStringLiteral("http://") + URL);
+  QUrl address(QStringLiteral("https://") + URL);
+  if (!IsMakerAddress(address)) {
+    throw HttpError(0, "Refused to fetch " + URL.toStdString() + ": not one of the maker's hosts");
+  }
+  for (int redirects = 0;; ++redirects) {
+    const std::optional<QByteArray> location = Fetch(address);
+    if (!location) return;
+    if (redirects == kMostRedirects) throw HttpError(0, "Too many redirects");
+    const std::optional<QUrl> next = MakerRedirect(address, *location);
+    if (!next) {
+      throw HttpError(0, "Refused a redirect to " + location->toStdString() +
+                             ": not https on the maker's hosts");
+    }
+    address = *next;
+  }
+}
+
+QNetworkRequest HttpClient::Request(const QUrl& address) const {
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  tls.setProtocol(QSsl::SecureProtocols);
   QUrl target = address;
   QNetworkRequest request;
-  if (!BaseAddress.isEmpty()) {
-    target.setScheme(BaseAddress.scheme());
-    target.setHost(BaseAddress.host());
-    target.setPort(BaseAddress.port());
-    request.setRawHeader("Host", address.authority(QUrl::FullyEncoded).toLatin1());
+  if (Loopback) {
+    target.setHost(QHostAddress(QHostAddress::LocalHost).toString());
+    target.setPort(Loopback->port);
+    request.setRawHeader("Host", address.host(QUrl::FullyEncoded).toLatin1());
+    // Replaces the system's store, so a test server's certificate proves only what the test made.
+    tls.setCaCertificates(Loopback->authorities);
   }
   request.setUrl(target);
+  // The name the certificate must carry and the one the handshake asks for.
+  request.setPeerVerifyName(address.host());
+  request.setSslConfiguration(tls);
+  // Every redirect is judged here against the maker's hosts before it is followed.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::ManualRedirectPolicy);
+  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   request.setRawHeader("User-Agent", kUserAgent);
   request.setRawHeader("Accept", kAccept);
   request.setTransferTimeout(static_cast<int>(SilenceLimit.count()));
+  return request;
+}
 
-  const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager_.get(request));
+std::optional<QByteArray> HttpClient::Fetch(const QUrl& address) {
+  // Each request on a connection of its own: a server that stalled a handshake
+  // would otherwise hold the manager's only connection to it, and every later
+  // request would wait behind that handshake until it timed out too.
+  manager_.clearConnectionCache();
+  const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager_.get(Request(address)));
   // Without a bound the network thread queues a fast body in memory faster
   // than the receive stream takes it.
   reply->setReadBufferSize(kReadBufferBytes);
   BodySink sink(*reply, RcvdStream, ReceiveLimit);
+  std::optional<QByteArray> redirect;
   QEventLoop wait;
-  connect(reply.get(), &QNetworkReply::readyRead, &wait, [&sink] { sink.Drain(); });
+  // A redirect's head says all; its body never reaches the receive stream.
+  const auto take_redirect = [&reply, &redirect] {
+    if (redirect) return true;
+    redirect = RedirectLocation(*reply);
+    if (redirect) reply->abort();
+    return redirect.has_value();
+  };
+  connect(reply.get(), &QNetworkReply::metaDataChanged, &wait, take_redirect);
+  connect(reply.get(), &QNetworkReply::readyRead, &wait, [&sink, &take_redirect] {
+    if (!take_redirect()) sink.Drain();
+  });
   connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
   if (!reply->isFinished()) wait.exec();
   // The application quitting ends every event loop, this one included.
   if (!reply->isFinished()) reply->abort();
+  if (take_redirect()) return redirect;
   sink.Drain();
 
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -118,4 +216,5 @@ void HttpClient::Get() {
   if (reply->error() != QNetworkReply::NoError) {
     throw HttpError(status, reply->errorString().toStdString());
   }
+  return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,9 +34,18 @@ QString Address(std::string_view host, const char* path) {
          QLatin1String(path);
 }
 
-// Creates the file, or empties an existing one, for a body to arrive in.
-void CreateReceiveFile(QFile& file) {
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+// Opens the file for a body to arrive in. What arrives is written beside it
+// and takes its place only when kept, so until then an existing file stays as
+// it was.
+void CreateReceiveFile(QSaveFile& file) {
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw std::runtime_error("Cannot create file " +
+                             QDir::toNativeSeparators(file.fileName()).toStdString());
+  }
+}
+
+void Keep(QSaveFile& file) {
+  if (!file.commit()) {
     throw std::runtime_error("Cannot create file " +
                              QDir::toNativeSeparators(file.fileName()).toStdString());
   }
@@ -45,7 +55,7 @@ void CreateReceiveFile(QFile& file) {
 // never keeps a pointer to a closed file.
 class ReceiveStream {
  public:
-  ReceiveStream(HttpClient& http, QFile& file, qint64 limit) : http_(http) {
+  ReceiveStream(HttpClient& http, QIODevice& file, qint64 limit) : http_(http) {
     http_.RcvdStream = &file;
     http_.ReceiveLimit = limit;
   }
@@ -59,6 +69,24 @@ class ReceiveStream {
  private:
   HttpClient& http_;
 };
+
+struct Fetch {
+  bool succeeded = true;
+  // The maker sent a response over the verified connection, whatever it said;
+  // only then is what arrived kept.
+  bool answered = true;
+};
+
+// Only the client's own error counts as a failed transfer.
+Fetch FetchInto(HttpClient& http, QSaveFile& file, qint64 limit) {
+  const ReceiveStream stream(http, file, limit);
+  try {
+    http.Get();
+    return {};
+  } catch (const HttpError& error) {
+    return {false, error.StatusCode() != 0};
+  }
+}
 
 // The notice window and the hourglass for as long as a download runs.
 class DownloadNotice {
@@ -77,16 +105,6 @@ class DownloadNotice {
  private:
   TForm3* form3_;
 };
-
-// Only the client's own error counts as a failed transfer.
-bool Fetched(HttpClient& http) {
-  try {
-    http.Get();
-    return true;
-  } catch (const HttpError&) {
-    return false;
-  }
-}
 
 // The version file's contents; the local copy exists only during the check.
 std::string TakeVersionFile() {
@@ -137,13 +155,21 @@ void Button2Click(TForm1& form) {
   UserDialogs& dialogs = CurrentDialogs();
 
   http.URL = Address(kVersionHost, "/ver.txt");
+  Fetch fetch;
+  std::string received;
   {
-    QFile version_file(QString::fromLatin1(kVersionFile));
+    QSaveFile version_file(QString::fromLatin1(kVersionFile));
     CreateReceiveFile(version_file);
-    const ReceiveStream stream(http, version_file, kVersionFileLimit);
-    if (!Fetched(http)) dialogs.Information(&form, QStringLiteral("Checking for version failed."));
+    fetch = FetchInto(http, version_file, kVersionFileLimit);
+    if (fetch.answered) {
+      Keep(version_file);
+      received = TakeVersionFile();
+    }
   }
-  const int newest = VersionFileBuild(TakeVersionFile());
+  if (!fetch.succeeded) {
+    dialogs.Information(&form, QStringLiteral("Checking for version failed."));
+  }
+  const int newest = VersionFileBuild(received);
   if (newest <= form.BuildNumber()) {
     dialogs.Information(&form, QStringLiteral("Your version are up to date."));
     return;
@@ -159,15 +185,14 @@ void Button2Click(TForm1& form) {
   const QFileInfo target(*chosen);
   // The chosen folder becomes the current one, where later pictures go too.
   QDir::setCurrent(target.absolutePath());
-  QFile archive(target.absoluteFilePath());
+  QSaveFile archive(target.absoluteFilePath());
   CreateReceiveFile(archive);
-  const ReceiveStream stream(http, archive, 0);
-  bool downloaded = false;
   {
     const DownloadNotice notice;
-    downloaded = Fetched(http);
+    fetch = FetchInto(http, archive, 0);
   }
-  if (!downloaded) dialogs.Information(&form, QStringLiteral("The download failed."));
+  if (fetch.answered) Keep(archive);
+  if (!fetch.succeeded) dialogs.Information(&form, QStringLiteral("The download failed."));
   dialogs.Information(&form, QStringLiteral("Finish downloading."));
 }
 

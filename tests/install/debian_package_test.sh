@@ -42,9 +42,10 @@ for p in "${packages[@]}"; do
     "$work/$p.contents" >&2 || failures=$((failures + 1))
 done
 
-# The libraries come from what each program links, the fonts from the window's layout.
+# The libraries come from what each program links, the fonts from the window's layout, TLS and
+# the trust store from the update check.
 depends_on=(
-  "halvane         libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-extra fonts-comic-neue"
+  "halvane         libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libssl3 ca-certificates fonts-dejavu-extra fonts-comic-neue"
   "halvane-report  libc6 libstdc++6"
 )
 for row in "${depends_on[@]}"; do

@@ -1,4 +1,4 @@
-// A loopback HTTP server for tests: answers each request from a script and records what it was
+// A loopback HTTPS server for tests: answers each request from a script and records what it was
 // asked.
 #pragma once
 
@@ -6,14 +6,20 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QUrl>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "platform/http_client.h"
+#include "support/test_certificates.h"
 
 struct RecordedRequest {
   QByteArray path;
@@ -58,30 +64,67 @@ inline quint16 ClosedPort() {
 
 class ScriptedHttpServer {
  public:
+  // Presents `identity` on every connection unless `identities` says otherwise.
+  explicit ScriptedHttpServer(TlsIdentity identity) : listener_(std::move(identity)) {}
+
   std::deque<ScriptedReply> replies;
   std::vector<RecordedRequest> requests;
+  // What the next connections get, one each, in place of the usual identity; an empty one speaks
+  // plain HTTP on that connection.
+  std::deque<std::optional<TlsIdentity>>& identities() { return listener_.next; }
 
   bool Listen() {
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] { Accept(); });
-    return server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&listener_, &QTcpServer::pendingConnectionAvailable, [this] { Accept(); });
+    return listener_.listen(QHostAddress::LocalHost);
   }
-  QUrl Address() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
-  }
+  quint16 Port() const { return listener_.serverPort(); }
+  // The client's way to this server in place of the maker's hosts.
+  LoopbackHosts Route(const QSslCertificate& authority) const { return {Port(), {authority}}; }
 
  private:
+  // Starts TLS on each connection before the server reads from it.
+  class Listener : public QTcpServer {
+   public:
+    explicit Listener(TlsIdentity identity) : usual(std::move(identity)) {}
+    TlsIdentity usual;
+    std::deque<std::optional<TlsIdentity>> next;
+
+   protected:
+    void incomingConnection(qintptr descriptor) override {
+      std::optional<TlsIdentity> identity = usual;
+      if (!next.empty()) {
+        identity = next.front();
+        next.pop_front();
+      }
+      if (!identity) return QTcpServer::incomingConnection(descriptor);
+      auto* socket = new QSslSocket(this);
+      if (!socket->setSocketDescriptor(descriptor)) return socket->deleteLater();
+      QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+      tls.setLocalCertificate(identity->certificate);
+      tls.setPrivateKey(identity->key);
+      tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // the client shows no certificate
+      socket->setSslConfiguration(tls);
+      // A client that refuses the certificate ends the handshake; that connection just goes.
+      QObject::connect(socket, &QSslSocket::errorOccurred, socket, &QObject::deleteLater);
+      socket->startServerEncryption();
+      addPendingConnection(socket);
+    }
+  };
+
   void Accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+      const bool plain = !qobject_cast<QSslSocket*>(socket);
       auto received = std::make_shared<QByteArray>();
       QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received, plain] {
         if (received->contains("\r\n\r\n")) return;  // one request per connection
         received->append(socket->readAll());
+        // A TLS client's greeting has no end of head: plain HTTP answers what came at once.
+        if (plain) received->append("\r\n\r\n");
         if (received->contains("\r\n\r\n")) Answer(*socket, *received);
       });
     }
   }
-
   void Answer(QTcpSocket& socket, const QByteArray& request) {
     RecordedRequest recorded;
     const QList<QByteArray> lines = request.left(request.indexOf("\r\n\r\n")).split('\n');
@@ -108,5 +151,5 @@ class ScriptedHttpServer {
     if (reply.close) socket.disconnectFromHost();
   }
 
-  QTcpServer server_;
+  Listener listener_;
 };

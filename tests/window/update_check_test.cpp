@@ -1,5 +1,5 @@
-// The Check button against a scripted loopback server, the download it offers, and the window's
-// close.
+// The Check button against a scripted loopback HTTPS server, the download it offers, what it
+// refuses, and the window's close.
 #include "window/update_check.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +7,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/http_client.h"
 #include "support/recording_dialogs.h"
 #include "support/scripted_http_server.h"
+#include "support/test_certificates.h"
 #include "window/form3.h"
 #include "window/window_fixture.h"
 
@@ -49,6 +54,28 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+void Write(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(contents);
+}
+
+// Every file under `folder` with its contents, hidden ones included.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files.insert(QDir(folder).relativeFilePath(path), ReadAll(path));
+  }
+  return files;
+}
+
+ScriptedReply Redirect(const QByteArray& location) {
+  return {"HTTP/1.1 302 Found\r\nLocation: " + location +
+          "\r\nContent-Length: 3\r\nConnection: close\r\n\r\n109"};
+}
+
 class UpdateCheckTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -57,7 +84,7 @@ class UpdateCheckTest : public WindowTest {
     Open("intel/pentium-4-1.60-northwood.txt", 1600);
     form().FormActivate();
     ASSERT_TRUE(server_.Listen());
-    http().BaseAddress = server_.Address();
+    http().Loopback = server_.Route(certificates_.Authority());
     ASSERT_TRUE(QDir(dir_.path()).mkdir("downloads"));
   }
   void TearDown() override { QDir::setCurrent(previous_dir_); }
@@ -80,7 +107,8 @@ class UpdateCheckTest : public WindowTest {
   QTemporaryDir dir_;
   QString previous_dir_ = QDir::currentPath();
   ScopedRecordingDialogs record_;
-  ScriptedHttpServer server_;
+  const TestCertificates certificates_;
+  ScriptedHttpServer server_{certificates_.Makers()};
   TForm3 form3_;
 };
 
@@ -127,7 +155,7 @@ TEST_F(UpdateCheckTest, FirstCheckPlacesTheWindowsOneClient) {
   EXPECT_EQ(clients.front()->objectName(), "HttpCli1");
 
   ASSERT_TRUE(QDir().rmdir("ver.txt"));
-  clients.front()->BaseAddress = server_.Address();
+  clients.front()->Loopback = server_.Route(certificates_.Authority());
   server_.replies = {Serve("108")};
   shown().clear();
   Check();
@@ -138,25 +166,135 @@ TEST_F(UpdateCheckTest, FirstCheckPlacesTheWindowsOneClient) {
 
 TEST_F(UpdateCheckTest, UnreachableVersionHostIsAFailedCheck) {
   http().SilenceLimit = std::chrono::milliseconds(200);
+  const LoopbackHosts server = server_.Route(certificates_.Authority());
+  const ScriptedReply silence = {"", {}, "", false};
   const struct {
     const char* what;
-    QUrl base;
+    LoopbackHosts route;
+    bool tls;
     ScriptedReply reply;
     std::string line;
   } cases[] = {
-      {"refused", QUrl(QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort())), {}, ""},
-      {"silent", server_.Address(), {"", {}, "", false}, ""},
+      {"refused", {ClosedPort(), server.authorities}, true, {}, ""},
+      {"silent before the handshake", server, false, silence, ""},
+      {"silent", server, true, silence, ""},
       {"silent after the head",
-       server_.Address(),
+       server,
+       true,
        {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nab", {}, "", false},
        "ab"},
   };
   for (const auto& c : cases) {
-    http().BaseAddress = c.base;
+    http().Loopback = c.route;
+    server_.identities().clear();
+    if (!c.tls) server_.identities().push_back(std::nullopt);
     server_.replies = {c.reply};
     shown().clear();
     Check();
     EXPECT_EQ(shown(), (Shown{kFailedCheck, NotANumber(c.line)})) << c.what;
+  }
+  // None of them holds up the next check once the host answers again.
+  http().Loopback = server;
+  server_.identities().clear();
+  server_.replies = {Serve("108")};
+  shown().clear();
+  Check();
+  EXPECT_EQ(shown(), (Shown{kUpToDate}));
+}
+
+// Only the maker's own answer over a verified connection is taken: anything else is the failed
+// request of the step it ends, whether at the version file or at the archive, and saves nothing.
+TEST_F(UpdateCheckTest, UnverifiedAnswersAreRefusedAndSaveNothing) {
+  const struct {
+    const char* what;
+    std::optional<TlsIdentity> identity;
+    ScriptedReply reply;
+  } cases[] = {
+      {"self-signed", certificates_.SelfSigned(), Serve("109")},
+      {"expired", certificates_.Expired(), Serve("109")},
+      {"wrong host name", certificates_.WrongName(), Serve("109")},
+      {"unknown authority", certificates_.UnknownAuthority(), Serve("109")},
+      {"redirect to http", certificates_.Makers(),
+       Redirect("http://download.halvane.example/halvane2.zip")},
+      {"redirect to another host", certificates_.Makers(),
+       Redirect("https://elsewhere.example/halvane2.zip")},
+      {"redirect to another port", certificates_.Makers(),
+       Redirect("https://download.halvane.example:8443/halvane2.zip")},
+      {"plain HTTP on the HTTPS port", std::nullopt, Serve("109")},
+  };
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(0);
+  for (const auto& c : cases) {
+    for (const bool at_archive : {false, true}) {
+      QDir::setCurrent(dir_.path());
+      Write("ver.txt", "107 from an earlier check");
+      Write(ArchivePath(), "an earlier archive");
+      QMap<QString, QByteArray> expected_files = Contents(dir_.path());
+      server_.identities() = {c.identity};
+      server_.replies = {c.reply};
+      Shown expected = {kFailedCheck, NotANumber("")};
+      if (at_archive) {
+        // The maker's version file takes the earlier one's place, and goes, as in any check.
+        expected_files.remove("ver.txt");
+        server_.identities().push_front(certificates_.Makers());
+        server_.replies.push_front(Serve("109"));
+        AcceptDownload();
+        expected = {kOffer, kSave, kFailed, kFinish};
+      }
+      shown().clear();
+      ticks = 0;
+      Check();
+      const char* step = at_archive ? "archive" : "version file";
+      EXPECT_EQ(shown(), expected) << c.what << ", " << step;
+      EXPECT_EQ(Contents(dir_.path()).keys(), expected_files.keys()) << c.what << ", " << step;
+      EXPECT_EQ(Contents(dir_.path()), expected_files) << c.what << ", " << step;
+      EXPECT_GT(ticks, 0) << c.what << ", " << step;
+      ExpectNoticeGone();
+    }
+  }
+  // Refusals leave the client as it was: the next check goes through.
+  QDir::setCurrent(dir_.path());
+  server_.identities().clear();
+  server_.replies = {Serve("108")};
+  shown().clear();
+  Check();
+  EXPECT_EQ(shown(), (Shown{kUpToDate}));
+}
+
+// Redirects are followed within the maker's two hosts, a few hops at most.
+TEST_F(UpdateCheckTest, RedirectsStayOnTheMakersHosts) {
+  const QByteArray elsewhere = "https://download.halvane.example/moved/ver.txt";
+  const struct {
+    const char* what;
+    std::deque<ScriptedReply> replies;
+    Shown expected;
+    QByteArray last_host;
+  } cases[] = {
+      {"to the other host",
+       {Redirect(elsewhere), Serve("108")},
+       {kUpToDate},
+       "download.halvane.example"},
+      {"on the same host",
+       {Redirect("/moved/ver.txt"), Serve("109")},
+       {kOffer},
+       "update.halvane.example"},
+      {"in a loop",
+       std::deque<ScriptedReply>(7, Redirect(elsewhere)),
+       {kFailedCheck, NotANumber("")},
+       "download.halvane.example"},
+  };
+  for (const auto& c : cases) {
+    server_.replies = c.replies;
+    server_.requests.clear();
+    shown().clear();
+    Check();
+    EXPECT_EQ(shown(), c.expected) << c.what;
+    EXPECT_EQ(server_.requests.back().Header("Host"), c.last_host) << c.what;
+    EXPECT_EQ(server_.requests.back().path, "/moved/ver.txt") << c.what;
+    EXPECT_LE(server_.requests.size(), 6u) << c.what;
+    EXPECT_FALSE(QFile::exists("ver.txt"));
   }
 }
 
