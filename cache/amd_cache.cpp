@@ -258,18 +258,20 @@ void DecodeAmdAssociativityOfToday(const CpuidState& cpu,
 
 AmdLargePageTlbs DecodeAmdL2LargePageTlbs(const CpuidState& cpu) {
   const uint32_t eax = ExecuteCpuid(cpu, 0x80000006).eax;
-  return {AmdWaysCodeText(eax >> 28), std::to_string((eax >> 16) & 0xFFF),
-          AmdWaysCodeText((eax >> 12) & 0xF), std::to_string(eax & 0xFFF)};
+  return {AmdWaysCodeText(Bits(eax, 28, 4)), std::to_string(Bits(eax, 16, 12)),
+          AmdWaysCodeText(Bits(eax, 12, 4)), std::to_string(Bits(eax, 0, 12))};
 }
 
 int32_t DecodeAmdL3SizeKB(const CpuidState& cpu, const std::vector<CacheGeometry>& deterministic) {
   constexpr int32_t kL3UnitKB = 512;
-  const uint32_t edx = ExecuteCpuid(cpu, 0x80000006).edx;
-  const uint32_t code = (edx >> 12) & 0xF;
-  const auto units = static_cast<int32_t>(edx >> 18);  // 14 bits: the product fits
-  if (code != 0 && code != kSeeCacheLeaf && units != 0) return units * kL3UnitKB;
+  // One instance, as leaf 8000001Dh describes it: 80000006h gives the package's total on some
+  // processors (Zen, Zen+) and one complex's share on others (Zen 2 on).
   const CacheGeometry* l3 = FindCache(deterministic, 3, CacheKind::Unified);
   if (l3 != nullptr && l3->size_bytes) return static_cast<int32_t>(*l3->size_bytes / 1024);
+  const uint32_t edx = ExecuteCpuid(cpu, 0x80000006).edx;
+  const uint32_t code = Bits(edx, 12, 4);
+  const auto units = static_cast<int32_t>(Bits(edx, 18, 14));  // the product fits
+  if (code != 0 && code != kSeeCacheLeaf && units != 0) return units * kL3UnitKB;
   // Code 9 with leaf 8000001Dh missing or empty (virtual machines that hide the topology
   // leaves do this): the size field is still the processor's own figure.
   if (code == kSeeCacheLeaf) return units * kL3UnitKB;

@@ -70,6 +70,6 @@ struct AmdLargePageTlbs {
 };
 AmdLargePageTlbs DecodeAmdL2LargePageTlbs(const CpuidState& cpu);
 
-// Leaf 80000006h EDX bits 31..18 in 512 KB units; where they give nothing (no L3, or code 9),
-// the L3 that `deterministic` lists. 0 when neither has one.
+// One L3 instance: the L3 that `deterministic` (leaf 8000001Dh) lists; without it, leaf 80000006h
+// EDX bits 31..18 in 512 KB units. 0 when neither has one.
 int32_t DecodeAmdL3SizeKB(const CpuidState& cpu, const std::vector<CacheGeometry>& deterministic);

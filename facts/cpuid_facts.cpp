@@ -72,6 +72,7 @@ std::vector<CacheFact> FromGeometry(const std::vector<CacheGeometry>& geometry) 
     cache.ways = static_cast<int>(g.ways);
     cache.line_size = static_cast<int>(g.line_bytes);
     cache.fully_associative = g.fully_associative;
+    cache.sharing_threads = static_cast<int>(g.sharing_threads);
     caches.push_back(cache);
   }
   return caches;
@@ -247,6 +248,33 @@ std::vector<Fact> FromDescriptors(const CpuidState& cpu, Decode decode) {
   return facts;
 }
 
+// Leaf 4 counts the IDs a cache may serve, not its threads; where that reaches the package's
+// threads there is one instance, and anything less says nothing sure (a hypervisor's or a
+// vendor's topology leaves may not add up).
+void CountSharedByAll(std::vector<CacheFact>& caches, const Topology& topology) {
+  if (!topology.threads) return;
+  for (CacheFact& cache : caches) {
+    if (cache.sharing_threads && *cache.sharing_threads >= *topology.threads) cache.instances = 1;
+  }
+}
+
+// AMD's leaf 8000001Dh counts the threads sharing one instance, so a package holds its threads
+// over that (Zen's L3 once per core complex). Where the cores are of several kinds (leaf
+// 80000026h EAX bit 30), complexes differ and one CPU's leaf speaks for its own only.
+void CountComplexes(std::vector<CacheFact>& caches, const Topology& topology, bool heterogeneous) {
+  if (!topology.threads) return;
+  for (CacheFact& cache : caches) {
+    if (!cache.sharing_threads || *cache.sharing_threads <= 0) continue;
+    if (heterogeneous && cache.level >= 3) continue;
+    cache.instances = (*topology.threads + *cache.sharing_threads - 1) / *cache.sharing_threads;
+  }
+}
+
+// AMD64 APM vol. 3, CPUID Fn8000_0026 EAX bit 30: the processor has cores of several kinds.
+bool Heterogeneous(const CpuidState& cpu) {
+  return Has(cpu, 0x80000026) && Bit(cpu.Leaf(0x80000026, 0).eax, 30);
+}
+
 bool ByLevelThenKind(const CacheFact& a, const CacheFact& b) {
   if (a.level != b.level) return a.level < b.level;
   return static_cast<int>(a.type) < static_cast<int>(b.type);
@@ -317,9 +345,27 @@ std::vector<std::string_view> ReadFeatureNames(const CpuidState& cpu) {
 
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
   const std::string vendor = ReadVendorString(cpu);
+  const Topology topology = ReadTopology(cpu);
   std::vector<CacheFact> caches;
-  if (vendor != kVendorAmd) caches = FromGeometry(ReadIntelDeterministicCaches(cpu));
-  if (caches.empty() && IsAmdLike(vendor)) caches = FromGeometry(ReadAmdDeterministicCaches(cpu));
+  if (vendor != kVendorAmd) {
+    caches = FromGeometry(ReadIntelDeterministicCaches(cpu));
+    CountSharedByAll(caches, topology);
+  }
+  // Leaf 4 never lists a trace cache (Intel SDM vol. 2A, leaf 04h), and some NetBurst parts
+  // list only their L1 there: leaf 2 tells the rest.
+  if (!caches.empty() && vendor == kVendorIntel) {
+    const std::vector<CacheFact> listed = caches;
+    for (const CacheFact& cache : FromDescriptors<CacheFact>(cpu, DescriptorCache)) {
+      const bool known = std::any_of(listed.begin(), listed.end(), [&](const CacheFact& other) {
+        return other.level == cache.level && other.type == cache.type;
+      });
+      if (!known) caches.push_back(cache);
+    }
+  }
+  if (caches.empty() && IsAmdLike(vendor)) {
+    caches = FromGeometry(ReadAmdDeterministicCaches(cpu));
+    CountComplexes(caches, topology, Heterogeneous(cpu));
+  }
   if (caches.empty() && vendor != kVendorCyrix) {
     caches = vendor == kVendorIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(cpu);
   }

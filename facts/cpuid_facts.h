@@ -1,6 +1,7 @@
 // Caches, TLBs, topology and feature names as numbers and names, read from one CPU's leaves.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ struct CacheFact {
   std::optional<int> line_size;   // bytes
   bool fully_associative = false;
   std::optional<int> sharing_threads;  // logical processors sharing one instance, where stated
+  std::optional<int> instances;        // in one package, where the leaves say
+  std::optional<int64_t> TotalKb() const {
+    if (!size_kb || !instances) return std::nullopt;
+    return int64_t{*size_kb} * *instances;
+  }
   bool operator==(const CacheFact&) const = default;
 };
 

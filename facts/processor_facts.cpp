@@ -7,6 +7,20 @@
 #include "knowledge/stepping_name.h"
 #include "knowledge/technology.h"
 
+namespace {
+
+// The Summary's L3 row names one instance and, where a package holds several, how many.
+void CountL3Instances(CachePageFacts& page, const std::vector<CacheFact>& caches) {
+  if (page.face != CacheFace::DeterministicList && page.face != CacheFace::ExtendedTable) return;
+  for (const CacheFact& cache : caches) {
+    if (cache.level == 3 && cache.size_kb && *cache.size_kb == page.L3SizeKB && cache.instances) {
+      page.L3Instances = *cache.instances;
+    }
+  }
+}
+
+}  // namespace
+
 ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock& clock,
                                      char decimal_separator) {
   ProcessorFacts facts;
@@ -31,6 +45,7 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.tlb_facts = ReadTlbs(cpu);
   facts.topology = ReadTopology(cpu);
   facts.feature_names = ReadFeatureNames(cpu);
+  CountL3Instances(facts.caches, facts.cache_facts);
   facts.clock = clock;
   facts.clock_details = ComputeClockDetails(cpu, clock, decimal_separator);
   return facts;

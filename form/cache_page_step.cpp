@@ -121,9 +121,16 @@ void ShowDeterministicList(FormState& form, const CachePageFacts& page) {
   SetMemoLines(form, "Memo1", lines);
 }
 
+// "2 x 32768" where a package holds two instances of a 32 MB L3.
+std::string L3SizeText(const CachePageFacts& page) {
+  if (page.L3SizeKB == 0) return {};
+  const std::string size = std::to_string(page.L3SizeKB);
+  return page.L3Instances > 1 ? std::to_string(page.L3Instances) + " x " + size : size;
+}
+
 void ShowL3Row(FormState& form, const CachePageFacts& page) {
   const bool has_l3 = page.L3SizeKB != 0;
-  SetCaption(form, "Panel29", has_l3 ? std::to_string(page.L3SizeKB) : std::string());
+  SetCaption(form, "Panel29", L3SizeText(page));
   SetControlEnabled(form, "Label30", has_l3);
   SetControlEnabled(form, "Label156", has_l3);
 }

@@ -120,6 +120,8 @@ std::string CacheJson(const CacheFact& cache) {
   members.emplace_back("ways", Optional(cache.ways));
   members.emplace_back("fully_associative", Bool(cache.fully_associative));
   members.emplace_back("line_size", Optional(cache.line_size));
+  members.emplace_back("instances", Optional(cache.instances));
+  members.emplace_back("total_kb", Optional(cache.TotalKb()));
   return Object(members);
 }
 

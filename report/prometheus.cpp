@@ -34,7 +34,7 @@ constexpr std::array<Metric, 10> kMetrics{{
   {"halvane_cpu_online_processors", "Logical processors the operating system has online."},
   {"halvane_cpu_clock_hertz",      "Processor clock by kind: tsc as measured against the time-stamp counter, base, max and core as the processor reports them."},
   {"halvane_cpu_cache_bytes",      "Size of one instance of a cache, by level and type."},
-  {"halvane_cpu_cache_instances",  "Instances of a cache in the machine, by level and type."},
+  {"halvane_cpu_cache_instances",  "Instances of a cache in one package, by level and type."},
   {"halvane_cpu_flag_info",        "A feature flag the processor sets, by its name in Linux's /proc/cpuinfo."},
   {"halvane_report_info",          "The halvane-report that wrote these series."},
 }};
@@ -155,6 +155,7 @@ std::string PrometheusReport(const ReportFacts& facts, std::string_view version)
                            {"type", std::string(CacheTypeName(cache.type))}};
     if (cache.size_kb)
       series.Add("halvane_cpu_cache_bytes", labels, Count(int64_t{*cache.size_kb} * 1024));
+    if (cache.instances) series.Add("halvane_cpu_cache_instances", labels, Count(*cache.instances));
   }
 
   for (std::string_view flag : facts.features) {

@@ -217,7 +217,8 @@ TEST_F(AmdCacheTest, LargePageL2TlbsAndL3) {
     int32_t kb;
   };
   const Case cases[] = {
-      {0x02006140, true, 65536},   // 128 units of 512 KB, 8 ways: the leaf's own figure wins
+      {0x02006140, true, 16384},   // 128 units of 512 KB: one instance, as 8000001Dh lists it
+      {0x02006140, false, 65536},  // without 8000001Dh: the leaf's own figure
       {0x02009140, true, 16384},   // code 9: every field comes from leaf 8000001Dh
       {0x00009000, true, 16384},   // size 0, code 9: leaf 8000001Dh
       {0x02009140, false, 65536},  // code 9 without leaf 8000001Dh: the size field after all

@@ -37,7 +37,9 @@ std::vector<PanelTexts> TodayTexts() {
       stepping.texts.push_back("15 (" + std::string(row.name) + ")");
     }
   }
-  return {line, codename, platform, package, technology, stepping};
+  // The widest L3 row: 16 complexes of a 96 MB stacked cache.
+  PanelTexts l3{"Panel29", {"16 x 98304", "12 x 32768"}};
+  return {line, codename, platform, package, technology, stepping, l3};
 }
 
 TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
