@@ -78,7 +78,7 @@ std::string UsageText() {
          "control of the window would show, page by page. No display is needed.\n"
          "\n"
          "      --json             print a JSON document instead of the text report\n"
-         "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 1 MiB\n"
+         "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 8 MiB\n"
          "                           (lines such as \"CPUID 00000001: EAX-EBX-ECX-EDX\")\n"
          "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
          "                           (a positive decimal number) instead of the system timers\n"
