@@ -1,0 +1,137 @@
+// Building the machine from a dump, or from the processor with a small pool of pinned threads.
+#include "cpu/machine.h"
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+CpuidState StateFromDumpedCpu(const DumpedCpu& cpu) {
+  std::vector<CpuidLeaf> leaves;
+  leaves.reserve(cpu.leaves.size());
+  for (const DumpedLeaf& line : cpu.leaves)
+    leaves.push_back({line.leaf, line.subleaf, line.registers});
+  return CpuidState(std::move(leaves), true);
+}
+
+// The CPUs this process may run on, from its affinity mask; empty where it cannot be read.
+std::vector<uint32_t> AllowedCpus() {
+  std::vector<uint32_t> allowed;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return allowed;
+  for (uint32_t n = 0; n < CPU_SETSIZE; ++n) {
+    if (CPU_ISSET(n, &set)) allowed.push_back(n);
+  }
+  return allowed;
+}
+
+bool PinTo(uint32_t cpu) {
+  if (cpu >= CPU_SETSIZE) return false;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  // On return the calling thread runs on that CPU (sched_setaffinity(2) migrates it first).
+  return pthread_setaffinity_np(pthread_self(), sizeof(set), &set) == 0;
+}
+
+// What the pool shares; held by every worker, so one left behind at the deadline stays valid.
+struct Pool {
+  std::vector<uint32_t> targets;
+  std::shared_ptr<CpuidSource> source;
+  std::atomic<size_t> next{0};
+  std::mutex mutex;
+  std::condition_variable done_signal;
+  std::vector<std::optional<CpuidState>> results;
+  size_t finished_workers = 0;
+};
+
+void Work(const std::shared_ptr<Pool>& pool) {
+  for (;;) {
+    const size_t at = pool->next.fetch_add(1);
+    if (at >= pool->targets.size()) break;
+    std::optional<CpuidState> state;
+    if (PinTo(pool->targets[at])) {
+      if (pool->source) {
+        state = ReadCpuidState(*pool->source);
+      } else {
+        ProcessorCpuidSource processor;
+        state = ReadCpuidState(processor);
+      }
+    }
+    std::lock_guard lock(pool->mutex);
+    pool->results[at] = std::move(state);
+  }
+  std::lock_guard lock(pool->mutex);
+  ++pool->finished_workers;
+  pool->done_signal.notify_all();
+}
+
+}  // namespace
+
+Machine MachineFromDump(const std::vector<DumpedCpu>& dump) {
+  if (dump.empty()) throw DumpError("no CPUID lines: not a CPUID dump");
+  Machine machine;
+  machine.cpus.reserve(dump.size());
+  for (const DumpedCpu& cpu : dump) {
+    machine.cpus.push_back(StateFromDumpedCpu(cpu));
+    machine.numbers.push_back(cpu.number);
+  }
+  machine.whole = dump.size() > 1;
+  return machine;
+}
+
+Machine ReadMachineDump(const std::string& path) {
+  return MachineFromDump(ReadMachineDumpFile(path));
+}
+
+Machine ReadLiveMachine(const LiveReadOptions& options) {
+  Machine machine;
+  machine.kernel = ReadKernelCpuTree(options.roots);
+  auto pool = std::make_shared<Pool>();
+  pool->source = options.source;
+  for (uint32_t cpu : AllowedCpus()) {
+    const KernelCpu* known = machine.kernel->Find(cpu);
+    // Without a kernel tree, every CPU the process may run on is taken to be online.
+    if (machine.kernel->cpus.empty() || (known != nullptr && known->online)) {
+      pool->targets.push_back(cpu);
+    }
+  }
+  pool->results.resize(pool->targets.size());
+  const size_t workers =
+      std::clamp<size_t>(options.max_threads, 1, std::max<size_t>(pool->targets.size(), 1));
+
+  std::vector<std::thread> threads;
+  threads.reserve(workers);
+  for (size_t i = 0; i < workers; ++i) threads.emplace_back(Work, pool);
+  {
+    std::unique_lock lock(pool->mutex);
+    pool->done_signal.wait_for(lock, options.deadline,
+                               [&] { return pool->finished_workers == workers; });
+  }
+  for (std::thread& thread : threads) {
+    // A worker still held on a CPU finishes on its own later; it owns its share of the pool.
+    std::unique_lock lock(pool->mutex);
+    const bool all_done = pool->finished_workers == workers;
+    lock.unlock();
+    if (all_done) {
+      thread.join();
+    } else {
+      thread.detach();
+    }
+  }
+  std::lock_guard lock(pool->mutex);
+  for (size_t i = 0; i < pool->targets.size(); ++i) {
+    if (!pool->results[i]) continue;
+    machine.cpuid_executions += pool->results[i]->Leaves().size();
+    machine.cpus.push_back(std::move(*pool->results[i]));
+    machine.numbers.push_back(pool->targets[i]);
+  }
+  return machine;
+}
