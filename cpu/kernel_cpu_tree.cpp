@@ -97,6 +97,24 @@ const KernelCpu* KernelCpuTree::Find(uint32_t number) const {
 }
 
 KernelCpuTree ReadKernelCpuTree(const KernelTreeRoots& roots) {
+  KernelCpuTree tree = ReadKernelCpuLists(roots);
+  for (KernelCpu& cpu : tree.cpus) ReadKernelCpuFiles(roots, cpu);
+  return tree;
+}
+
+void ReadKernelCpuFiles(const KernelTreeRoots& roots, KernelCpu& cpu) {
+  if (!cpu.online) return;
+  const std::string folder = roots.cpus + "/cpu" + std::to_string(cpu.number);
+  cpu.package = ReadId(folder + "/topology/physical_package_id");
+  cpu.die = ReadId(folder + "/topology/die_id");
+  cpu.core = ReadId(folder + "/topology/core_id");
+  cpu.cluster = ReadId(folder + "/topology/cluster_id");
+  cpu.max_khz = ReadKhz(folder + "/cpufreq/cpuinfo_max_freq");
+  cpu.base_khz = ReadKhz(folder + "/cpufreq/base_frequency");
+  cpu.cur_khz = ReadKhz(folder + "/cpufreq/scaling_cur_freq");
+}
+
+KernelCpuTree ReadKernelCpuLists(const KernelTreeRoots& roots) {
   KernelCpuTree tree;
   auto present = ReadCpuList(roots.cpus + "/present");
   if (!present) present = ReadCpuList(roots.cpus + "/possible");
@@ -114,16 +132,6 @@ KernelCpuTree ReadKernelCpuTree(const KernelTreeRoots& roots) {
     cpu.online = Contains(online, number);
     if (Contains(cores, number)) cpu.kind = KernelCoreKind::kCore;
     if (Contains(atoms, number)) cpu.kind = KernelCoreKind::kAtom;
-    if (cpu.online) {
-      const std::string folder = roots.cpus + "/cpu" + std::to_string(number);
-      cpu.package = ReadId(folder + "/topology/physical_package_id");
-      cpu.die = ReadId(folder + "/topology/die_id");
-      cpu.core = ReadId(folder + "/topology/core_id");
-      cpu.cluster = ReadId(folder + "/topology/cluster_id");
-      cpu.max_khz = ReadKhz(folder + "/cpufreq/cpuinfo_max_freq");
-      cpu.base_khz = ReadKhz(folder + "/cpufreq/base_frequency");
-      cpu.cur_khz = ReadKhz(folder + "/cpufreq/scaling_cur_freq");
-    }
     tree.cpus.push_back(cpu);
   }
   return tree;

@@ -33,6 +33,10 @@ struct KernelTreeRoots {
 };
 
 KernelCpuTree ReadKernelCpuTree(const KernelTreeRoots& roots = {});
+// The same in two steps, so that each CPU's files can be read beside other work: the lists
+// (present, online, the kinds), then one CPU's topology ids and clock rates (online CPUs only).
+KernelCpuTree ReadKernelCpuLists(const KernelTreeRoots& roots = {});
+void ReadKernelCpuFiles(const KernelTreeRoots& roots, KernelCpu& cpu);
 
 // The kernel's CPU list format, "0-3,8,10-11" (a trailing newline allowed); nothing for text
 // that is not one, or a list of more CPUs than a kernel has (8192).

@@ -44,6 +44,10 @@ bool PinTo(uint32_t cpu) {
 // What the pool shares; held by every worker, so one left behind at the deadline stays valid.
 struct Pool {
   std::vector<uint32_t> targets;
+  KernelTreeRoots roots;
+  // The kernel's view of each target, filled by the worker that reads it (the files of 384
+  // CPUs take tens of milliseconds one after another).
+  std::vector<std::optional<KernelCpu>> kernel;
   std::shared_ptr<CpuidSource> source;
   std::atomic<size_t> next{0};
   std::mutex mutex;
@@ -65,8 +69,11 @@ void Work(const std::shared_ptr<Pool>& pool) {
         state = ReadCpuidState(processor);
       }
     }
+    std::optional<KernelCpu> kernel = pool->kernel[at];
+    if (kernel) ReadKernelCpuFiles(pool->roots, *kernel);
     std::lock_guard lock(pool->mutex);
     pool->results[at] = std::move(state);
+    pool->kernel[at] = std::move(kernel);
   }
   std::lock_guard lock(pool->mutex);
   ++pool->finished_workers;
@@ -87,20 +94,32 @@ Machine MachineFromDump(const std::vector<DumpedCpu>& dump) {
   return machine;
 }
 
+bool RunPinned(uint32_t cpu, const std::function<void()>& work) {
+  bool pinned = false;
+  std::thread thread([&] {
+    pinned = PinTo(cpu);
+    if (pinned) work();
+  });
+  thread.join();
+  return pinned;
+}
+
 Machine ReadMachineDump(const std::string& path) {
   return MachineFromDump(ReadMachineDumpFile(path));
 }
 
 Machine ReadLiveMachine(const LiveReadOptions& options) {
   Machine machine;
-  machine.kernel = ReadKernelCpuTree(options.roots);
+  machine.kernel = ReadKernelCpuLists(options.roots);
   auto pool = std::make_shared<Pool>();
   pool->source = options.source;
+  pool->roots = options.roots;
   for (uint32_t cpu : AllowedCpus()) {
     const KernelCpu* known = machine.kernel->Find(cpu);
     // Without a kernel tree, every CPU the process may run on is taken to be online.
     if (machine.kernel->cpus.empty() || (known != nullptr && known->online)) {
       pool->targets.push_back(cpu);
+      pool->kernel.push_back(known ? std::optional<KernelCpu>(*known) : std::nullopt);
     }
   }
   pool->results.resize(pool->targets.size());
@@ -115,6 +134,12 @@ Machine ReadLiveMachine(const LiveReadOptions& options) {
     pool->done_signal.wait_for(lock, options.deadline,
                                [&] { return pool->finished_workers == workers; });
   }
+  // The CPUs no worker goes to: offline, or not this process's to run on.
+  for (KernelCpu& cpu : machine.kernel->cpus) {
+    if (!std::binary_search(pool->targets.begin(), pool->targets.end(), cpu.number)) {
+      ReadKernelCpuFiles(options.roots, cpu);
+    }
+  }
   for (std::thread& thread : threads) {
     // A worker still held on a CPU finishes on its own later; it owns its share of the pool.
     std::unique_lock lock(pool->mutex);
@@ -128,6 +153,12 @@ Machine ReadLiveMachine(const LiveReadOptions& options) {
   }
   std::lock_guard lock(pool->mutex);
   for (size_t i = 0; i < pool->targets.size(); ++i) {
+    auto& cpus = machine.kernel->cpus;
+    auto kernel = std::lower_bound(cpus.begin(), cpus.end(), pool->targets[i],
+                                   [](const KernelCpu& cpu, uint32_t n) { return cpu.number < n; });
+    if (pool->kernel[i] && kernel != cpus.end() && kernel->number == pool->targets[i]) {
+      *kernel = *pool->kernel[i];
+    }
     if (!pool->results[i]) continue;
     machine.cpuid_executions += pool->results[i]->Leaves().size();
     machine.cpus.push_back(std::move(*pool->results[i]));

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,3 +48,7 @@ struct LiveReadOptions {
 // to that CPU; the calling thread's own affinity is never changed. CPUs the process may not run
 // on, and offline ones, are in `kernel` only.
 Machine ReadLiveMachine(const LiveReadOptions& options = {});
+
+// Runs `work` on a thread of its own pinned to `cpu` and waits for it; false, without running
+// it, where the process may not run there. The calling thread's affinity is left as it was.
+bool RunPinned(uint32_t cpu, const std::function<void()>& work);
