@@ -286,7 +286,6 @@ std::vector<DumpedCpu> ReadMachineDumpFile(const std::string& path) {
 DumpCpuidSource DumpCpuidSource::FromText(std::string_view text, const std::string& name) {
   DumpCpuidSource source;
   int line_number = 0;
-  bool in_first_cpu = true;
   bool seen_cpu_header = false;
   size_t start = 0;
   while (start <= text.size()) {
@@ -299,16 +298,17 @@ DumpCpuidSource DumpCpuidSource::FromText(std::string_view text, const std::stri
 
     if (line.find("Logical CPU") != std::string_view::npos) {
       // Only the first logical processor's block describes "the" processor.
-      if (seen_cpu_header) in_first_cpu = false;
+      if (seen_cpu_header) break;
       seen_cpu_header = true;
       continue;
     }
-    if (!in_first_cpu || !StartsWith(line, "CPUID")) continue;
+    if (!StartsWith(line, "CPUID")) continue;
     auto parsed = ParseCpuidLine(line);
     if (!parsed) MalformedCpuidLine(name, line_number);
     source.leaves_[parsed->leaf].push_back(parsed->registers);
   }
   if (source.leaves_.empty()) {
+    if (seen_cpu_header) throw DumpError(name + ": no CPUID lines: not a CPUID dump");
     // Not one "CPUID" line: the cpuid tool's raw layout, or nothing a dump holds.
     source.leaves_ = LeavesByPosition(ParseMachineDump(text, name).front());
   }
