@@ -129,16 +129,16 @@ Machine ReadLiveMachine(const LiveReadOptions& options) {
   std::vector<std::thread> threads;
   threads.reserve(workers);
   for (size_t i = 0; i < workers; ++i) threads.emplace_back(Work, pool);
-  {
-    std::unique_lock lock(pool->mutex);
-    pool->done_signal.wait_for(lock, options.deadline,
-                               [&] { return pool->finished_workers == workers; });
-  }
-  // The CPUs no worker goes to: offline, or not this process's to run on.
+  // Meanwhile the CPUs no worker goes to: offline, or not this process's to run on.
   for (KernelCpu& cpu : machine.kernel->cpus) {
     if (!std::binary_search(pool->targets.begin(), pool->targets.end(), cpu.number)) {
       ReadKernelCpuFiles(options.roots, cpu);
     }
+  }
+  {
+    std::unique_lock lock(pool->mutex);
+    pool->done_signal.wait_for(lock, options.deadline,
+                               [&] { return pool->finished_workers == workers; });
   }
   for (std::thread& thread : threads) {
     // A worker still held on a CPU finishes on its own later; it owns its share of the pool.
@@ -156,10 +156,13 @@ Machine ReadLiveMachine(const LiveReadOptions& options) {
     auto& cpus = machine.kernel->cpus;
     auto kernel = std::lower_bound(cpus.begin(), cpus.end(), pool->targets[i],
                                    [](const KernelCpu& cpu, uint32_t n) { return cpu.number < n; });
-    if (pool->kernel[i] && kernel != cpus.end() && kernel->number == pool->targets[i]) {
-      *kernel = *pool->kernel[i];
+    const bool in_tree = kernel != cpus.end() && kernel->number == pool->targets[i];
+    if (!pool->results[i]) {
+      // Not read by the deadline (or not to be pinned): the kernel's files still count it.
+      if (in_tree) ReadKernelCpuFiles(options.roots, *kernel);
+      continue;
     }
-    if (!pool->results[i]) continue;
+    if (in_tree && pool->kernel[i]) *kernel = *pool->kernel[i];
     machine.cpuid_executions += pool->results[i]->Leaves().size();
     machine.cpus.push_back(std::move(*pool->results[i]));
     machine.numbers.push_back(pool->targets[i]);

@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "cpu/topology.h"
 #include "support/dump_fixture.h"
@@ -216,6 +218,47 @@ TEST(LiveMachine, CpusThisProcessMayNotRunOnAreCountedFromTheKernel) {
   EXPECT_EQ(topology.cores, online);
   ASSERT_EQ(topology.core_types.size(), 1u);
   EXPECT_EQ(topology.core_types[0].cpu, 0u);
+}
+
+// Answers as WhereAmISource, but a reading on the highest CPU hangs for half a second, as one
+// held by a busy real-time task would.
+class StuckOnLastCpuSource final : public CpuidSource {
+ public:
+  explicit StuckOnLastCpuSource(uint32_t last) : last_(last) {}
+  CpuidRegisters Execute(uint32_t leaf, uint32_t subleaf) override {
+    if (leaf == 0 && static_cast<uint32_t>(sched_getcpu()) == last_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return inner_.Execute(leaf, subleaf);
+  }
+  bool IdFlagToggles() override { return true; }
+
+ private:
+  uint32_t last_;
+  WhereAmISource inner_;
+};
+
+TEST(LiveMachine, ACpuNotReadByTheDeadlineIsStillCounted) {
+  const std::vector<uint32_t> allowed = Affinity();
+  if (allowed.size() < 2) {
+    GTEST_SKIP() << "one CPU";
+  }
+  FakeTree tree;
+  const std::string last = std::to_string(allowed.back());
+  tree.Lists("0-" + last, "0-" + last);
+  for (uint32_t n = 0; n <= allowed.back(); ++n)
+    tree.Cpu(static_cast<int>(n), 0, static_cast<int>(n));
+  LiveReadOptions options;
+  options.roots = tree.Roots();
+  options.source = std::make_shared<StuckOnLastCpuSource>(allowed.back());
+  options.deadline = std::chrono::milliseconds(100);
+  const auto start = std::chrono::steady_clock::now();
+  const Machine machine = ReadLiveMachine(options);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+  EXPECT_EQ(machine.cpus.size(), allowed.size() - 1);
+  const ProcessorTopology topology = ComputeTopology(machine);
+  EXPECT_EQ(topology.threads, static_cast<int>(allowed.back()) + 1);
+  EXPECT_EQ(topology.cores, static_cast<int>(allowed.back()) + 1);
 }
 
 // lscpu's summary fields by name, from its JSON (one {"field": ..., "data": ...} per line).
