@@ -82,13 +82,15 @@ void Work(const std::shared_ptr<Pool>& pool) {
 
 }  // namespace
 
-Machine MachineFromDump(const std::vector<DumpedCpu>& dump) {
+Machine MachineFromDump(std::vector<DumpedCpu> dump) {
   if (dump.empty()) throw DumpError("no CPUID lines: not a CPUID dump");
   Machine machine;
   machine.cpus.reserve(dump.size());
-  for (const DumpedCpu& cpu : dump) {
+  machine.numbers.reserve(dump.size());
+  for (DumpedCpu& cpu : dump) {
     machine.cpus.push_back(StateFromDumpedCpu(cpu));
     machine.numbers.push_back(cpu.number);
+    std::vector<DumpedLeaf>().swap(cpu.leaves);
   }
   machine.whole = dump.size() > 1;
   return machine;

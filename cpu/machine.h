@@ -28,8 +28,10 @@ struct Machine {
   size_t cpuid_executions = 0;
 };
 
-// A dump's CPUs as read by ParseMachineDump. Throws DumpError where there is none.
-Machine MachineFromDump(const std::vector<DumpedCpu>& dump);
+// A dump's CPUs as read by ParseMachineDump, taken over: each CPU's lines are let go as soon as
+// its snapshot is made, so a large machine's memory is reused rather than touched anew. Throws
+// DumpError where there is none.
+Machine MachineFromDump(std::vector<DumpedCpu> dump);
 // A dump file, within kDumpLimits. Throws DumpError.
 Machine ReadMachineDump(const std::string& path);
 

@@ -177,7 +177,10 @@ class MachineDumpBuilder {
       if (number) cpus_.back().number = *number;
     } else {
       EndBlock();
+      const size_t expected_lines = cpus_.empty() ? 0 : cpus_.back().leaves.size();
       cpus_.push_back({number.value_or(static_cast<uint32_t>(cpus_.size())), {}});
+      // The CPUs of one machine answer about as many lines each.
+      cpus_.back().leaves.reserve(expected_lines);
       header_line_ = line_number;
       subleaf_counts_.clear();
     }
@@ -190,7 +193,7 @@ class MachineDumpBuilder {
       cpus_.push_back({0, {}});
       header_line_ = line_number;
     }
-    if (layout == Layout::kCpuidLines) leaf.subleaf = subleaf_counts_[leaf.leaf]++;
+    if (layout == Layout::kCpuidLines) leaf.subleaf = NextSubleaf(leaf.leaf);
     if (leaf.subleaf > kHighestDumpSubleaf) {
       throw DumpError(name_ + ":" + std::to_string(line_number) + ": sub-leaf " +
                       std::to_string(leaf.subleaf) + " is beyond the last a processor has");
@@ -215,6 +218,15 @@ class MachineDumpBuilder {
     layout_ = layout;
   }
 
+  // A leaf's lines stand together in real dumps, so the last leaf seen is nearly always the one.
+  uint32_t NextSubleaf(uint32_t leaf) {
+    for (auto it = subleaf_counts_.rbegin(); it != subleaf_counts_.rend(); ++it) {
+      if (it->first == leaf) return it->second++;
+    }
+    subleaf_counts_.push_back({leaf, 1});
+    return 0;
+  }
+
   void EndBlock() const {
     if (!cpus_.empty() && cpus_.back().leaves.empty()) {
       throw DumpError(name_ + ":" + std::to_string(header_line_) + ": logical CPU " +
@@ -227,7 +239,7 @@ class MachineDumpBuilder {
   Layout layout_ = Layout::kUnknown;
   bool seen_header_ = false;
   int header_line_ = 0;
-  std::map<uint32_t, uint32_t> subleaf_counts_;
+  std::vector<std::pair<uint32_t, uint32_t>> subleaf_counts_;  // leaf, lines so far
 };
 
 // Leaves by position: sub-leaves missing between recorded ones answer zeros, as the processor
