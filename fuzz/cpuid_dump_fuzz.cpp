@@ -1,5 +1,7 @@
 // Fuzzes the dump reader: the capped chunk-by-chunk gathering, held against a plain whole-text
-// check, then the parser on the whole input, then today's cache and clock decoders on what it read.
+// check, then the parser on the whole input, then today's cache and clock decoders on what it read;
+// then the whole-machine reader in both layouts, held against the one-CPU reader, and the topology
+// and rated clocks counted from what it read.
 // fuzz-links: halvane_core
 // fuzz-seeds: tests/data
 #include <cstddef>
@@ -11,6 +13,10 @@
 #include "cache/deterministic_caches.h"
 #include "cpu/snapshot.h"
 #include "facts/processor_facts.h"
+#include "clock/core_clock.h"
+#include "cpu/machine.h"
+#include "cpu/topology.h"
+#include "knowledge/core_names.h"
 #include "platform/bounded_file.h"
 #include "platform/cpuid_dump.h"
 
@@ -49,6 +55,47 @@ void RunDecoders(const DumpCpuidSource& dump) {
   if (facts.caches.L3SizeKB < 0) __builtin_trap();
 }
 
+// Every CPU the whole-machine reader keeps has lines within bounds; the first answers as the
+// one-CPU reader does, for each leaf and sub-leaf it recorded first; the counts hold together.
+void RunMachine(std::string_view input) {
+  std::vector<DumpedCpu> cpus;
+  try {
+    cpus = ParseMachineDump(input, "fuzz");
+  } catch (const DumpError&) {
+    return;
+  }
+  if (cpus.empty()) __builtin_trap();
+  for (const DumpedCpu& cpu : cpus) {
+    if (cpu.leaves.empty()) __builtin_trap();
+    for (const DumpedLeaf& line : cpu.leaves) {
+      if (line.subleaf > kHighestDumpSubleaf) __builtin_trap();
+    }
+  }
+  DumpCpuidSource first = DumpCpuidSource::FromText(input, "fuzz");
+  for (size_t i = 0; i < cpus.front().leaves.size(); ++i) {
+    const DumpedLeaf& line = cpus.front().leaves[i];
+    bool earlier = false;
+    for (size_t j = 0; j < i && !earlier; ++j) {
+      earlier = cpus.front().leaves[j].leaf == line.leaf &&
+                cpus.front().leaves[j].subleaf == line.subleaf;
+    }
+    if (!earlier && first.Execute(line.leaf, line.subleaf) != line.registers) __builtin_trap();
+  }
+
+  const Machine machine = MachineFromDump(cpus);
+  const ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine);
+  if (!topology.threads || *topology.threads < 1) __builtin_trap();
+  if (machine.whole && *topology.threads != static_cast<int>(cpus.size())) __builtin_trap();
+  if (topology.cores && topology.packages && *topology.packages > *topology.cores) __builtin_trap();
+  int kind_threads = 0;
+  for (const CoreKindGroup& kind : topology.core_types) {
+    if (!kind.cpu || *kind.cpu >= machine.cpus.size()) __builtin_trap();
+    kind_threads += kind.threads.value_or(0);
+  }
+  if (kind_threads > *topology.threads) __builtin_trap();
+  (void)RatedClockOf(topology, machine);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -81,5 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunDecoders(dump);
   } catch (const DumpError&) {
   }
+  RunMachine(input);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -66,28 +67,39 @@ void BoundedText::RefuseLine() const {
 }
 
 void BoundedText::Append(std::string_view chunk) {
-  while (!chunk.empty()) {
-    size_t newline = chunk.find('\n');
+  // The chunk is checked line by line as if appended, then appended at once: a whole machine's
+  // dump has tens of thousands of lines.
+  size_t size = text_.size();
+  char last = text_.empty() ? '\0' : text_.back();
+  std::string_view rest = chunk;
+  while (!rest.empty()) {
+    size_t newline = rest.find('\n');
     bool ends_line = newline != std::string_view::npos;
-    size_t piece = ends_line ? newline + 1 : chunk.size();
-    size_t line_bytes = text_.size() - line_start_ + piece;
+    size_t piece = ends_line ? newline + 1 : rest.size();
+    size_t line_bytes = size - line_start_ + piece;
     if (ends_line) {
       --line_bytes;
-      bool after_line_start = piece >= 2 || text_.size() > line_start_;
-      if (after_line_start && (piece >= 2 ? chunk[piece - 2] : text_.back()) == '\r') --line_bytes;
+      bool after_line_start = piece >= 2 || size > line_start_;
+      if (after_line_start && (piece >= 2 ? rest[piece - 2] : last) == '\r') --line_bytes;
     }
     // Until its LF arrives, a line's last byte may be the CR of its end.
     if (line_bytes > limits_.max_line_bytes + (ends_line ? 0 : 1)) RefuseLine();
-    if (text_.size() + piece > limits_.max_bytes) {
+    if (size + piece > limits_.max_bytes) {
       Refuse("larger than " + ByteCountText(limits_.max_bytes));
     }
-    text_.append(chunk.substr(0, piece));
-    chunk.remove_prefix(piece);
+    size += piece;
+    last = rest[piece - 1];
+    rest.remove_prefix(piece);
     if (ends_line) {
-      line_start_ = text_.size();
+      line_start_ = size;
       ++line_number_;
     }
   }
+  text_.append(chunk);
+}
+
+void BoundedText::Reserve(size_t bytes) {
+  text_.reserve(std::min(bytes, limits_.max_bytes));
 }
 
 std::string BoundedText::Finish() && {
@@ -114,7 +126,8 @@ std::string ReadBoundedTextFile(const std::string& path, const TextLimits& limit
   auto deadline = std::chrono::steady_clock::now() + limits.max_wait;
 
   BoundedText text(limits, path, noun);
-  std::array<char, 16 * 1024> buffer;
+  if (!may_never_end) text.Reserve(static_cast<size_t>(info.st_size));
+  std::array<char, 64 * 1024> buffer;
   for (;;) {
     if (may_never_end && !WaitForInput(file.get(), deadline)) {
       throw TextFileError(path + ": no end of file within " + DurationText(limits.max_wait) +

@@ -31,6 +31,9 @@ class BoundedText {
   BoundedText(const TextLimits& limits, std::string name, std::string noun);
 
   void Append(std::string_view chunk);
+  // Room for a text of about that size, within the limit, so a large one is not copied as it
+  // grows.
+  void Reserve(size_t bytes);
   // The whole text, once its end is known; checks the last line.
   std::string Finish() &&;
 

@@ -1,12 +1,13 @@
-// Reads the raw dump layout that public CPUID collections use.
+// Reads the dump layouts that public CPUID collections and Debian's cpuid tool (-r) write.
 #include "platform/cpuid_dump.h"
 
 #include <optional>
 
 namespace {
 
-std::optional<uint32_t> ParseHex8(std::string_view text) {
-  if (text.size() != 8) return std::nullopt;
+// 1 to 8 hex digits, either case.
+std::optional<uint32_t> ParseHex(std::string_view text) {
+  if (text.empty() || text.size() > 8) return std::nullopt;
   uint32_t value = 0;
   for (char c : text) {
     uint32_t digit;
@@ -22,6 +23,11 @@ std::optional<uint32_t> ParseHex8(std::string_view text) {
     value = value << 4 | digit;
   }
   return value;
+}
+
+std::optional<uint32_t> ParseHex8(std::string_view text) {
+  if (text.size() != 8) return std::nullopt;
+  return ParseHex(text);
 }
 
 struct DumpLine {
@@ -55,12 +61,243 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+std::string_view TrimLeft(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<uint32_t> ParseDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  uint32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return value;
+}
+
+// The cpuid tool writes "   0x%08x 0x%02x: eax=0x%08x ebx=0x%08x ecx=0x%08x edx=0x%08x"; a
+// line that starts with "0x" (after blanks) is taken to be one.
+bool LooksRaw(std::string_view line) {
+  return StartsWith(TrimLeft(line), "0x");
+}
+
+std::optional<DumpedLeaf> ParseRawLine(std::string_view line) {
+  line = TrimRight(TrimLeft(line));
+  if (line.size() < 10 || !StartsWith(line, "0x")) return std::nullopt;
+  auto leaf = ParseHex8(line.substr(2, 8));
+  line.remove_prefix(10);
+  if (!leaf || !StartsWith(line, " 0x")) return std::nullopt;
+  line.remove_prefix(3);
+  size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  auto subleaf = ParseHex(line.substr(0, colon));
+  line.remove_prefix(colon + 1);
+  if (!subleaf) return std::nullopt;
+  uint32_t words[4];
+  constexpr std::string_view kNames[4] = {" eax=0x", " ebx=0x", " ecx=0x", " edx=0x"};
+  for (int i = 0; i < 4; ++i) {
+    if (!StartsWith(line, kNames[i]) || line.size() < kNames[i].size() + 8) return std::nullopt;
+    auto word = ParseHex8(line.substr(kNames[i].size(), 8));
+    if (!word) return std::nullopt;
+    words[i] = *word;
+    line.remove_prefix(kNames[i].size() + 8);
+  }
+  if (!line.empty()) return std::nullopt;
+  return DumpedLeaf{*leaf, *subleaf, {words[0], words[1], words[2], words[3]}};
+}
+
+// "CPU 3:" in the raw layout, or "CPU:" when the tool read one CPU only (then numbered 0).
+std::optional<uint32_t> RawCpuHeader(std::string_view line) {
+  line = TrimRight(line);
+  if (line == "CPU:") return 0;
+  if (!StartsWith(line, "CPU ") || line.back() != ':') return std::nullopt;
+  return ParseDecimal(line.substr(4, line.size() - 5));
+}
+
+// "------[ Logical CPU #12 ]------": the number after '#', or nothing where there is none.
+std::optional<uint32_t> LogicalCpuNumber(std::string_view line) {
+  size_t hash = line.find('#', line.find("Logical CPU"));
+  if (hash == std::string_view::npos) return std::nullopt;
+  size_t end = hash + 1;
+  while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+  return ParseDecimal(line.substr(hash + 1, end - hash - 1));
+}
+
+// Splits text into lines without their LF or CR LF, counting from 1.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (start_ > text_.size()) return false;
+    size_t end = text_.find('\n', start_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(start_, end - start_);
+    start_ = end + 1;
+    ++number_;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+  }
+  int number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  size_t start_ = 0;
+  int number_ = 0;
+};
+
+[[noreturn]] void MalformedCpuidLine(const std::string& name, int line_number) {
+  throw DumpError(name + ":" + std::to_string(line_number) +
+                  ": malformed CPUID line (expected \"CPUID llllllll: "
+                  "aaaaaaaa-bbbbbbbb-cccccccc-dddddddd\")");
+}
+
+[[noreturn]] void MalformedRawLine(const std::string& name, int line_number) {
+  throw DumpError(name + ":" + std::to_string(line_number) +
+                  ": malformed raw CPUID line (expected \"0xllllllll 0xss: eax=0xaaaaaaaa "
+                  "ebx=0xbbbbbbbb ecx=0xcccccccc edx=0xdddddddd\")");
+}
+
+enum class Layout { kUnknown, kCpuidLines, kRaw };
+
+// Gathers CPUs block by block, checking that each block holds lines and the layouts stay apart.
+class MachineDumpBuilder {
+ public:
+  explicit MachineDumpBuilder(const std::string& name) : name_(name) {}
+
+  void Header(Layout layout, std::optional<uint32_t> number, int line_number) {
+    Use(layout, line_number);
+    // Lines before the first header belong to the first block, as a one-CPU reader sees it.
+    if (!seen_header_ && !cpus_.empty()) {
+      if (number) cpus_.back().number = *number;
+    } else {
+      EndBlock();
+      const size_t expected_lines = cpus_.empty() ? 0 : cpus_.back().leaves.size();
+      cpus_.push_back({number.value_or(static_cast<uint32_t>(cpus_.size())), {}});
+      // The CPUs of one machine answer about as many lines each.
+      cpus_.back().leaves.reserve(expected_lines);
+      header_line_ = line_number;
+      subleaf_counts_.clear();
+    }
+    seen_header_ = true;
+  }
+
+  void Leaf(Layout layout, DumpedLeaf leaf, int line_number) {
+    Use(layout, line_number);
+    if (cpus_.empty()) {
+      cpus_.push_back({0, {}});
+      header_line_ = line_number;
+    }
+    if (layout == Layout::kCpuidLines) leaf.subleaf = NextSubleaf(leaf.leaf);
+    if (leaf.subleaf > kHighestDumpSubleaf) {
+      throw DumpError(name_ + ":" + std::to_string(line_number) + ": sub-leaf " +
+                      std::to_string(leaf.subleaf) + " is beyond the last a processor has");
+    }
+    cpus_.back().leaves.push_back(leaf);
+  }
+
+  std::vector<DumpedCpu> Finish() {
+    bool any = false;
+    for (const DumpedCpu& cpu : cpus_) any = any || !cpu.leaves.empty();
+    if (!any) throw DumpError(name_ + ": no CPUID lines: not a CPUID dump");
+    EndBlock();
+    return std::move(cpus_);
+  }
+
+ private:
+  void Use(Layout layout, int line_number) {
+    if (layout_ != Layout::kUnknown && layout_ != layout) {
+      throw DumpError(name_ + ":" + std::to_string(line_number) +
+                      ": mixes the \"CPUID\" line layout with the raw \"0x\" layout");
+    }
+    layout_ = layout;
+  }
+
+  // A leaf's lines stand together in real dumps, so the last leaf seen is nearly always the one.
+  uint32_t NextSubleaf(uint32_t leaf) {
+    for (auto it = subleaf_counts_.rbegin(); it != subleaf_counts_.rend(); ++it) {
+      if (it->first == leaf) return it->second++;
+    }
+    subleaf_counts_.push_back({leaf, 1});
+    return 0;
+  }
+
+  void EndBlock() const {
+    if (!cpus_.empty() && cpus_.back().leaves.empty()) {
+      throw DumpError(name_ + ":" + std::to_string(header_line_) + ": logical CPU " +
+                      std::to_string(cpus_.back().number) + " has no CPUID lines");
+    }
+  }
+
+  const std::string& name_;
+  std::vector<DumpedCpu> cpus_;
+  Layout layout_ = Layout::kUnknown;
+  bool seen_header_ = false;
+  int header_line_ = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> subleaf_counts_;  // leaf, lines so far
+};
+
+// Leaves by position: sub-leaves missing between recorded ones answer zeros, as the processor
+// does for those the cpuid tool leaves out.
+std::map<uint32_t, std::vector<CpuidRegisters>> LeavesByPosition(const DumpedCpu& cpu) {
+  std::map<uint32_t, std::vector<CpuidRegisters>> leaves;
+  std::map<uint32_t, std::vector<bool>> recorded;
+  for (const DumpedLeaf& line : cpu.leaves) {
+    std::vector<CpuidRegisters>& lines = leaves[line.leaf];
+    std::vector<bool>& seen = recorded[line.leaf];
+    if (lines.size() <= line.subleaf) {
+      lines.resize(line.subleaf + 1);
+      seen.resize(line.subleaf + 1);
+    }
+    if (seen[line.subleaf]) continue;  // a repeated pair keeps its first answer
+    seen[line.subleaf] = true;
+    lines[line.subleaf] = line.registers;
+  }
+  return leaves;
+}
+
 }  // namespace
+
+std::vector<DumpedCpu> ParseMachineDump(std::string_view text, const std::string& name) {
+  MachineDumpBuilder builder(name);
+  Lines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (line.find("Logical CPU") != std::string_view::npos) {
+      builder.Header(Layout::kCpuidLines, LogicalCpuNumber(line), lines.number());
+    } else if (StartsWith(line, "CPUID")) {
+      auto parsed = ParseCpuidLine(line);
+      if (!parsed) MalformedCpuidLine(name, lines.number());
+      builder.Leaf(Layout::kCpuidLines, {parsed->leaf, 0, parsed->registers}, lines.number());
+    } else if (auto number = RawCpuHeader(line)) {
+      builder.Header(Layout::kRaw, number, lines.number());
+    } else if (LooksRaw(line)) {
+      auto parsed = ParseRawLine(line);
+      if (!parsed) MalformedRawLine(name, lines.number());
+      builder.Leaf(Layout::kRaw, *parsed, lines.number());
+    }
+  }
+  return builder.Finish();
+}
+
+std::vector<DumpedCpu> ReadMachineDumpFile(const std::string& path) {
+  std::string text;
+  try {
+    text = ReadBoundedTextFile(path, kDumpLimits, "CPUID dump");
+  } catch (const TextFileError& error) {
+    throw DumpError(error.what());
+  }
+  return ParseMachineDump(text, path);
+}
 
 DumpCpuidSource DumpCpuidSource::FromText(std::string_view text, const std::string& name) {
   DumpCpuidSource source;
   int line_number = 0;
-  bool in_first_cpu = true;
   bool seen_cpu_header = false;
   size_t start = 0;
   while (start <= text.size()) {
@@ -73,20 +310,20 @@ DumpCpuidSource DumpCpuidSource::FromText(std::string_view text, const std::stri
 
     if (line.find("Logical CPU") != std::string_view::npos) {
       // Only the first logical processor's block describes "the" processor.
-      if (seen_cpu_header) in_first_cpu = false;
+      if (seen_cpu_header) break;
       seen_cpu_header = true;
       continue;
     }
-    if (!in_first_cpu || !StartsWith(line, "CPUID")) continue;
+    if (!StartsWith(line, "CPUID")) continue;
     auto parsed = ParseCpuidLine(line);
-    if (!parsed) {
-      throw DumpError(name + ":" + std::to_string(line_number) +
-                      ": malformed CPUID line (expected \"CPUID llllllll: "
-                      "aaaaaaaa-bbbbbbbb-cccccccc-dddddddd\")");
-    }
+    if (!parsed) MalformedCpuidLine(name, line_number);
     source.leaves_[parsed->leaf].push_back(parsed->registers);
   }
-  if (source.leaves_.empty()) throw DumpError(name + ": no CPUID lines: not a CPUID dump");
+  if (source.leaves_.empty()) {
+    if (seen_cpu_header) throw DumpError(name + ": no CPUID lines: not a CPUID dump");
+    // Not one "CPUID" line: the cpuid tool's raw layout, or nothing a dump holds.
+    source.leaves_ = LeavesByPosition(ParseMachineDump(text, name).front());
+  }
   return source;
 }
 

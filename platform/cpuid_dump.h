@@ -1,4 +1,4 @@
-// A recorded CPUID dump ("CPUID 00000001: EAX-EBX-ECX-EDX" lines) as a CPUID source.
+// Recorded CPUID dumps: one CPU as a CPUID source, or every logical CPU of a machine.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +18,43 @@ class DumpError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The largest real dump is about 21 KB with lines under 100 bytes; anything far
-// beyond is not a dump, and a pipe or device that has not ended within a second
-// is not a recorded one.
-inline constexpr TextLimits kDumpLimits{1024 * 1024, 4 * 1024, std::chrono::seconds(1)};
+// A one-CPU dump is at most about 21 KB and a whole two-socket machine of 384 threads 1.6 MB,
+// with lines under 100 bytes; anything far beyond is not a dump, and a pipe or device that has
+// not ended within a second is not a recorded one.
+inline constexpr TextLimits kDumpLimits{8 * 1024 * 1024, 4 * 1024, std::chrono::seconds(1)};
+
+// The highest sub-leaf a dump may name: real lists end far below (leaf 0Dh at 63), and each
+// one recorded costs memory for those below it.
+inline constexpr uint32_t kHighestDumpSubleaf = 0xFF;
+
+struct DumpedLeaf {
+  uint32_t leaf = 0;
+  uint32_t subleaf = 0;
+  CpuidRegisters registers;
+};
+
+// One logical CPU of a dump: its number as the dump gives it, and its lines in the dump's order.
+struct DumpedCpu {
+  uint32_t number = 0;
+  std::vector<DumpedLeaf> leaves;
+};
+
+// Every logical CPU of a dump, in the dump's order, from either layout:
+// - "------[ Logical CPU #N ]------" blocks of "CPUID llllllll: aaaaaaaa-...-dddddddd" lines,
+//   where the n-th line of a leaf is sub-leaf n - 1 (a file without headers is one CPU);
+// - "CPU N:" blocks of "   0xllllllll 0xss: eax=0x... ebx=0x... ecx=0x... edx=0x..." lines, the
+//   raw layout of Debian's cpuid tool (cpuid -r), with the sub-leaf written out.
+// Throws DumpError for a malformed line anywhere, a CPU without lines, a sub-leaf above
+// kHighestDumpSubleaf, a file mixing the layouts, or one with no CPUID line at all.
+std::vector<DumpedCpu> ParseMachineDump(std::string_view text, const std::string& name);
+// The same from a file, read within kDumpLimits.
+std::vector<DumpedCpu> ReadMachineDumpFile(const std::string& path);
 
 class DumpCpuidSource final : public CpuidSource {
  public:
-  // Parses dump text; `name` is what error messages call it.
+  // Parses dump text; `name` is what error messages call it. The first logical CPU is the one
+  // described; a file in the cpuid tool's raw layout gives its first CPU, sub-leaves missing
+  // between recorded ones answering zeros.
   static DumpCpuidSource FromText(std::string_view text, const std::string& name);
   static DumpCpuidSource FromFile(const std::string& path);
 

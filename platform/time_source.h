@@ -41,6 +41,8 @@ class SimulatedTimeSource final : public TimeSource {
   uint64_t TimeStampCounter() override;
 
   uint64_t NowNs() const { return now_ns_; }
+  // Moves simulated time on, as work that takes time (a test's stand-in for the core) does.
+  void AdvanceNs(uint64_t ns) { now_ns_ += ns; }
   // How far one reading of a clock moves simulated time.
   static constexpr uint64_t kReadingCostNs = 1'000;
 

@@ -91,7 +91,7 @@ std::string UsageText() {
          "                           textfile collector\n"
          "      --output FILE      write FILE whole, or leave it as it was, instead of\n"
          "                           printing (written beside FILE, then renamed over it)\n"
-         "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 1 MiB\n"
+         "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 8 MiB\n"
          "                           (lines such as \"CPUID 00000001: EAX-EBX-ECX-EDX\")\n"
          "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
          "                           (a positive decimal number) instead of the system timers\n"

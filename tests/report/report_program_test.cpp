@@ -138,7 +138,7 @@ TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
   const std::string line = "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n";
   {
     std::ofstream huge(dir / "huge.txt");
-    for (size_t size = 0; size <= 1024 * 1024; size += line.size()) huge << line;
+    for (size_t size = 0; size <= kDumpLimits.max_bytes; size += line.size()) huge << line;
   }
   std::ofstream(dir / "long-line.txt") << line << std::string(5000, 'x') << '\n';
   std::ofstream(dir / "binary.bin", std::ios::binary) << std::string(
@@ -166,7 +166,7 @@ TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
        false},
       {{"--cpuid-dump", path("malformed.txt")}, "malformed.txt: no CPUID lines", false},
       {{"--cpuid-dump", path("")}, ": is a folder, not a CPUID dump", false},
-      {{"--cpuid-dump", path("huge.txt")}, "huge.txt: larger than 1 MiB, not a CPUID dump", false},
+      {{"--cpuid-dump", path("huge.txt")}, "huge.txt: larger than 8 MiB, not a CPUID dump", false},
       {{"--cpuid-dump", path("long-line.txt")},
        "long-line.txt:2: line longer than 4 KiB, not a CPUID dump",
        false},

@@ -1,0 +1,33 @@
+// The name of a kind of core ("Raptor Cove", "Gracemont", "Zen 5c") from its vendor, display
+// family and model.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "cpu/machine.h"
+#include "cpu/topology.h"
+
+enum class CoreVendor { kIntel, kAmd };
+
+// Stands for every kind of core in a row.
+inline constexpr std::optional<CoreKind> kAnyKind = std::nullopt;
+
+struct CoreNameRow {
+  CoreVendor vendor;
+  uint32_t family;                   // display family
+  uint32_t first_model, last_model;  // display model range
+  std::optional<CoreKind> kind;
+  std::string_view name;
+};
+
+std::span<const CoreNameRow> CoreNameRows();
+
+// The first row that holds, or empty where none does.
+std::string_view CoreName(const CpuidState& cpu, CoreKind kind);
+
+// Each kind's `core`, from the CPU of that kind the topology names; kinds without a CPU read
+// take the name from the first CPU, as the die is the same.
+ProcessorTopology NameCoreKinds(ProcessorTopology topology, const Machine& machine);
