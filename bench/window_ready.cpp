@@ -32,6 +32,7 @@
 
 #include "cpu/cpuid.h"
 #include "platform/time_source.h"
+#include "program/program_version.h"
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/form3.h"
@@ -137,7 +138,7 @@ class WatchingApplication final : public QApplication {
     // The first paint of the filled window, whichever event filled it.
     if (form_ && timeline_.paint_after_activation == 0 && event->type() == QEvent::Paint &&
         receiver->isWidgetType() && static_cast<QWidget*>(receiver)->window() == form_ &&
-        form_->BuildNumber() == 108) {
+        form_->BuildNumber() == kBuildNumber) {
       timeline_.paint_after_activation = NowNs();
       QMetaObject::invokeMethod(
           this,

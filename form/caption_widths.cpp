@@ -4,6 +4,7 @@
 #include <array>
 
 #include "form/layout_rows.h"
+#include "program/program_version.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr auto kCaptionWidths = std::to_array<CaptionWidthRow>({
     {Face::Regular, "Associativity:", 60},
     {Face::Regular, "Become a betatester", 121},
     {Face::Regular, "Brand:", 31},
-    {Face::Regular, "Build108", 41},
+    {Face::Regular, kBuildCaption, 41},  // three digits of one width
     {Face::Regular, "Bus clock:", 47},
     {Face::Regular, "Check for a newer version of Halvane2", 176},
     {Face::Regular, "Click to view our Privacy statement", 160},

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "form/main_form.h"
+#include "program/program_version.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr unsigned kDateLook = kDisabled | kAlignRight;
 constexpr auto kStripRows = std::to_array<LayoutRow>({
     {K::Image, "Image1",   "",      0, 552,     33, 33, "",                                     kPlain},
     {K::Image, "Image2",   "",     32, 552,     33, 33, "",                                     kPlain},
-    {K::Label, "Label183", "",    248, 552,      A,  A, "Build108",                             kDisabled},
+    {K::Label, "Label183", "",    248, 552,      A,  A, kBuildCaption,                          kDisabled},
     {K::Label, "Label185", "", kDateX, 552, kDateW,  A, "date",                                 kDateLook},
     {K::Label, "Label177", "",    144, 568,    209,  A, "Copyright (C) the Halvane developers", kPlain},
 });

@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
     if (options.json) {
       report = JsonReport(form.BuildNumber, controls, FactsJson(facts));
     } else if (options.prometheus) {
-      report = PrometheusReport(facts,
-                                std::to_string(kMajorVersion) + "." + std::to_string(kBuildNumber));
+      report = PrometheusReport(facts, std::string(kVersionText));
     } else {
       report = TextReport(controls) + "\n" + FeaturesSection(facts.features);
     }
