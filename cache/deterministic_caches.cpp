@@ -89,12 +89,12 @@ std::vector<CacheGeometry> ReadCacheLeaf(const CpuidState& cpu, uint32_t leaf) {
 }
 
 std::vector<CacheGeometry> ReadIntelDeterministicCaches(const CpuidState& cpu) {
-  if (cpu.MaxStandardLeaf() < kIntelCacheLeaf) return {};
+  if (!cpu.Reports(kIntelCacheLeaf)) return {};
   return ReadCacheLeaf(cpu, kIntelCacheLeaf);
 }
 
 std::vector<CacheGeometry> ReadAmdDeterministicCaches(const CpuidState& cpu) {
-  if (cpu.Leaf(0x80000000).eax < kAmdCacheLeaf) return {};
+  if (!cpu.Reports(kAmdCacheLeaf)) return {};
   if (!Bit(cpu.Leaf(kAmdFeatureLeaf).ecx, kTopologyExtensionsBit)) return {};
   return ReadCacheLeaf(cpu, kAmdCacheLeaf);
 }

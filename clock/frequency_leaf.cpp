@@ -7,7 +7,7 @@
 #include "cpu/bits.h"
 
 std::optional<FrequencyLeaf> ReadFrequencyLeaf(const CpuidState& cpu) {
-  if (cpu.MaxStandardLeaf() < kFrequencyLeaf) return std::nullopt;
+  if (!cpu.Reports(kFrequencyLeaf)) return std::nullopt;
   const CpuidRegisters r = cpu.Leaf(kFrequencyLeaf);
   const FrequencyLeaf leaf{Bits(r.eax, 0, 16), Bits(r.ebx, 0, 16), Bits(r.ecx, 0, 16)};
   if (leaf.base_mhz == 0) return std::nullopt;

@@ -150,9 +150,16 @@ bool CpuidState::Has(uint32_t leaf, uint32_t subleaf) const {
   return found != leaves_.end() && found->leaf == leaf && found->subleaf == subleaf;
 }
 
+// Processors without extended leaves answer 80000000h with whatever their highest standard leaf
+// holds, so only a number of the extended range counts.
 uint32_t CpuidState::MaxExtendedLeaf() const {
   const uint32_t max = Leaf(kExtendedBase).eax;
-  return max >= kExtendedBase ? max : 0;
+  return (max & 0xFFFF0000u) == kExtendedBase ? max : 0;
+}
+
+bool CpuidState::Reports(uint32_t leaf) const {
+  if (leaf < kExtendedBase) return leaf <= MaxStandardLeaf();
+  return leaf <= MaxExtendedLeaf();
 }
 
 uint32_t CpuidState::SubleafCount(uint32_t leaf) const {

@@ -30,6 +30,9 @@ class CpuidState {
   uint32_t MaxStandardLeaf() const { return Leaf(0).eax; }
   // 0 when leaf 80000000h does not answer with an extended leaf number.
   uint32_t MaxExtendedLeaf() const;
+  // Whether the processor reports `leaf`: up to the highest standard or extended leaf it states.
+  // The one test every reader makes before it reads a leaf that may be missing.
+  bool Reports(uint32_t leaf) const;
   // The sub-leaves recorded for one leaf, from 0 on without a gap.
   uint32_t SubleafCount(uint32_t leaf) const;
   std::span<const CpuidLeaf> Leaves() const { return leaves_; }

@@ -61,11 +61,11 @@ bool HasOwnL3(const CpuidState& cpu) {
 }
 
 bool IsIntelHybrid(const CpuidState& cpu) {
-  return cpu.MaxStandardLeaf() >= kHybridLeaf && (cpu.Leaf(7).edx >> 15 & 1) != 0;
+  return cpu.Reports(kHybridLeaf) && (cpu.Leaf(7).edx >> 15 & 1) != 0;
 }
 
 bool IsAmdHeterogeneous(const CpuidState& cpu) {
-  return cpu.MaxExtendedLeaf() >= kAmdTopologyLeaf &&
+  return cpu.Reports(kAmdTopologyLeaf) &&
          (cpu.Leaf(kAmdTopologyLeaf).eax >> 30 & 1) != 0;
 }
 
@@ -131,13 +131,13 @@ ApicLayout LegacyLayout(const CpuidState& cpu) {
     const uint32_t ext1_ecx = cpu.Leaf(0x80000001).ecx;
     uint32_t threads = (ext1_ecx >> 1 & 1) && htt ? logical : 1;
     unsigned id_bits = CeilLog2(threads);
-    if (cpu.MaxExtendedLeaf() >= 0x80000008) {
+    if (cpu.Reports(0x80000008)) {
       const uint32_t ecx = cpu.Leaf(0x80000008).ecx;
       threads = (ecx & 0xFF) + 1;
       id_bits = ((ecx >> 12) & 0xF) != 0 ? (ecx >> 12) & 0xF : CeilLog2(threads);
     }
     uint32_t core_threads = 1;
-    if ((ext1_ecx >> 22 & 1) && cpu.MaxExtendedLeaf() >= 0x8000001E && DisplayFamily(cpu) >= 0x17) {
+    if ((ext1_ecx >> 22 & 1) && cpu.Reports(0x8000001E) && DisplayFamily(cpu) >= 0x17) {
       core_threads = ((cpu.Leaf(0x8000001E).ebx >> 8) & 0xFF) + 1;
     }
     layout.package_shift = std::max(layout.package_shift, id_bits);
@@ -147,7 +147,7 @@ ApicLayout LegacyLayout(const CpuidState& cpu) {
     return layout;
   }
   uint32_t cores = 1;
-  if (cpu.MaxStandardLeaf() >= 4 && (cpu.Leaf(4).eax & 0x1F) != 0)
+  if (cpu.Reports(4) && (cpu.Leaf(4).eax & 0x1F) != 0)
     cores = (cpu.Leaf(4).eax >> 26) + 1;
   cores = std::min(cores, logical);
   layout.core_shift = CeilLog2(logical / cores);
@@ -158,20 +158,20 @@ ApicLayout LegacyLayout(const CpuidState& cpu) {
 
 ApicLayout LayoutOf(const CpuidState& cpu) {
   const bool amd = IsAmd(cpu);
-  if (cpu.MaxStandardLeaf() >= 0x1F) {
+  if (cpu.Reports(0x1F)) {
     if (auto layout = LayoutFromLevels(cpu, 0x1F, false)) return *layout;
   }
-  if (amd && cpu.MaxExtendedLeaf() >= kAmdTopologyLeaf) {
+  if (amd && cpu.Reports(kAmdTopologyLeaf)) {
     if (auto layout = LayoutFromLevels(cpu, kAmdTopologyLeaf, true)) return *layout;
   }
-  if (cpu.MaxStandardLeaf() >= 0xB) {
+  if (cpu.Reports(0xB)) {
     if (auto layout = LayoutFromLevels(cpu, 0xB, amd)) return *layout;
   }
   return LegacyLayout(cpu);
 }
 
 std::optional<uint32_t> RatedMaxMhz(const CpuidState& cpu) {
-  if (cpu.MaxStandardLeaf() < kFrequencyLeaf) return std::nullopt;
+  if (!cpu.Reports(kFrequencyLeaf)) return std::nullopt;
   const uint32_t mhz = cpu.Leaf(kFrequencyLeaf).ebx & 0xFFFF;
   return mhz != 0 ? std::optional<uint32_t>(mhz) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Deciding the Cache page's face and the Summary's cache sizes from one CPU's leaves.
 #include "facts/cache_page.h"
 
+#include "cpu/bits.h"
 #include "cpu/cpuid.h"
 #include "knowledge/period_reach.h"
 
@@ -46,7 +47,7 @@ void UseExtendedTable(const CpuidState& cpu, CachePageFacts& page) {
 }
 
 bool ReportsL2InExtendedLeaf(const CpuidState& cpu) {
-  return cpu.Leaf(0x80000000).eax >= 0x80000006 && (cpu.Leaf(0x80000006).ecx >> 16) != 0;
+  return cpu.Reports(0x80000006) && Bits(cpu.Leaf(0x80000006).ecx, 16, 16) != 0;
 }
 
 // AMD and Hygon describe their caches in the extended leaves. Others list them in leaf 4;

@@ -26,13 +26,8 @@ namespace {
 // sub-leaves without end.
 constexpr uint32_t kMostSubleaves = 16;
 
-// A leaf the processor reports: up to its highest standard or extended leaf. Processors
-// without extended leaves answer 80000000h with whatever their highest standard leaf holds, so
-// only a value in the extended range counts.
 bool Has(const CpuidState& cpu, uint32_t leaf) {
-  if (leaf < 0x80000000u) return leaf <= cpu.MaxStandardLeaf();
-  const uint32_t max = cpu.Leaf(0x80000000).eax;
-  return (max & 0xFFFF0000u) == 0x80000000u && leaf <= max;
+  return cpu.Reports(leaf);
 }
 
 // Leaf 7 reports its highest sub-leaf in sub-leaf 0's EAX.
