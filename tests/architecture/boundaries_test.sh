@@ -10,7 +10,7 @@ report=$2
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-core=(platform cpu knowledge cache clock form program report)
+core=(platform cpu knowledge cache clock facts form program report)
 window=(window components)
 # The Qt edges of the platform layer: the HTTP client and the mail hand-over.
 qt_edges='^platform/(http_client|mail_submission)\.(h|cpp)$'

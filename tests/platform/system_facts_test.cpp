@@ -137,7 +137,7 @@ TEST(FromSystemText, TurnsUtf8IntoLatin1AndMarksWhatLatin1Lacks) {
   const Case cases[] = {
       {"Caf\xC3\xA9 \xC2\xB5", "Caf\xE9 \xB5"},
       {"\xE2\x82\xAC", "?"},          // the euro sign
-      {"\xF0\x9F\x98\x80!", "??!"},    // beyond the 16-bit plane
+      {"\xF0\x9F\x98\x80!", "?\?!"},   // beyond the 16-bit plane
       {"\xC0\xAF", "??"},              // an overlong slash: two stray bytes
       {"\xED\xA0\x80", "???"},         // a surrogate is no character
       {"\xC3", "?"},                    // cut short at the end

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "cpu/cpuid.h"
@@ -67,6 +65,9 @@ const FactsCase kCases[] = {
      {"avx2", "sha_ni", "vaes", "topoext", "xsaves", "sse4a"}, {"avx512f", "3dnow", "avx_vnni"}},
 };
 // clang-format on
+
+// Failures name the case, not its bytes.
+void PrintTo(const FactsCase& c, std::ostream* out) { *out << c.dump; }
 
 class FactsTest : public StateTest, public ::testing::WithParamInterface<FactsCase> {
  protected:
@@ -147,28 +148,27 @@ TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {
   EXPECT_DOUBLE_EQ(facts.bus_mhz.value_or(0), 1700.0 / 16);
   EXPECT_TRUE(facts.online_processors);
 
-  QJsonDocument document =
-      QJsonDocument::fromJson(QByteArray::fromStdString("{\n" + FactsJson(facts) + "\n}"));
-  ASSERT_TRUE(document.isObject());
-  QJsonObject json = document.object()["facts"].toObject();
-  QJsonObject processor = json["processor"].toObject();
-  EXPECT_EQ(processor["name"].toString(), "Pentium 4a");
-  EXPECT_EQ(processor["codename"].toString().toStdString(), Text("Panel5"));
-  EXPECT_EQ(processor["technology"].toString(), QString::fromUtf8("0.13\xC2\xB5"));
-  EXPECT_EQ(processor["display_family"].toInt(), 15);
-  EXPECT_TRUE(processor["online_processors"].isDouble());
-  EXPECT_EQ(json["clock"].toObject()["rated_mhz"].toInt(), 1600);
-  EXPECT_EQ(json["clock"].toObject()["bus_mhz"].toDouble(), 106.25);
+  const nlohmann::json document = nlohmann::json::parse("{\n" + FactsJson(facts) + "\n}");
+  const nlohmann::json& json = document.at("facts");
+  const nlohmann::json& processor = json.at("processor");
+  EXPECT_EQ(processor.at("name"), "Pentium 4a");
+  EXPECT_EQ(processor.at("codename"), Text("Panel5"));
+  EXPECT_EQ(processor.at("technology"), "0.13\xC2\xB5");
+  EXPECT_EQ(processor.at("display_family"), 15);
+  EXPECT_TRUE(processor.at("online_processors").is_number());
+  EXPECT_EQ(json.at("clock").at("rated_mhz"), 1600);
+  EXPECT_EQ(json.at("clock").at("bus_mhz"), 106.25);
   // The Pentium 4's trace cache counts micro-ops, not bytes.
-  QJsonArray caches = json["caches"].toArray();
+  const nlohmann::json& caches = json.at("caches");
   auto trace = std::find_if(caches.begin(), caches.end(),
-                            [](const QJsonValue& c) { return c.toObject()["type"] == "trace"; });
+                            [](const nlohmann::json& c) { return c.at("type") == "trace"; });
   ASSERT_NE(trace, caches.end());
-  EXPECT_TRUE(trace->toObject()["size_kb"].isNull());
-  EXPECT_EQ(trace->toObject()["size_kuops"].toInt(), 12);
-  EXPECT_TRUE(json["features"].toArray().contains(QString("sse2")));
-  EXPECT_GT(json["memory"].toObject()["total_mb"].toInt(), 0);
-  EXPECT_FALSE(json["system"].toObject()["operating_system"].toString().isEmpty());
+  EXPECT_TRUE(trace->at("size_kb").is_null());
+  EXPECT_EQ(trace->at("size_kuops"), 12);
+  const nlohmann::json& features = json.at("features");
+  EXPECT_NE(std::find(features.begin(), features.end(), "sse2"), features.end());
+  EXPECT_GT(json.at("memory").at("total_mb").get<int>(), 0);
+  EXPECT_FALSE(json.at("system").at("operating_system").get<std::string>().empty());
 }
 
 TEST(FeaturesSection, WrapsNamesUnderItsHeading) {

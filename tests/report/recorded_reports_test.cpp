@@ -3,32 +3,31 @@
 
 #ifdef HALVANE_REPORT_BIN
 
-#include <QCryptographicHash>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/console_run.h"
 #include "support/dump_fixture.h"
+#include "support/report_output.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Digests, not documents: a whole report per processor would be megabytes of fixtures, and
-// the question is only whether anything changed. To see what changed, run an older build's
-// halvane-report on the dump named in the failure beside this one's.
+// Every report whole, packed: the text, the window's controls and the named facts of each
+// dump, about 7 MB as files and 60 KB as xz. A change shows as a diff of the report it touched.
 // To record anew after a deliberate change: HALVANE_RECORD_REPORTS=1 ctest -R RecordedReports
-const char* const kDigestFile = "../report/expected/recorded-reports.sha256";
-const QStringList kClock = {"--clock-mhz", "3000"};
+const char* const kArchive = "../report/expected/recorded-reports.tar.xz";
+const std::vector<std::string> kClock = {"--clock-mhz", "3000"};
+// How much of one report's diff a failure shows.
+constexpr size_t kDiffLines = 60;
 
 std::vector<std::string> RecordedDumps() {
   std::vector<std::string> dumps;
@@ -41,108 +40,132 @@ std::vector<std::string> RecordedDumps() {
   return dumps;
 }
 
-QString JsonCaption(const QJsonObject& controls, const char* name) {
-  return controls.value(name).toObject().value("caption").toString();
-}
-
-// The date, the memory figures and the system's name belong to the machine running the
-// test, not to the processor; the JSON run tells what they are, and both outputs lose them.
-struct MachineFacts {
-  QString date, total_memory, system;
-};
-
-MachineFacts MachineFactsOf(const std::string& json) {
-  QJsonObject controls =
-      QJsonDocument::fromJson(QByteArray::fromStdString(json)).object().value("controls").toObject();
-  return {JsonCaption(controls, "Label185"), JsonCaption(controls, "Label188"),
-          JsonCaption(controls, "Label192")};
-}
-
-std::string MaskJson(const std::string& json) {
-  QString masked = QString::fromStdString(json);
-  for (const char* control : {"Label185", "Label188", "Label189", "Label192"}) {
-    QRegularExpression caption(
-        QString("^(    \"%1\": \\{\"kind\": \"label\", \"caption\": )\"[^\"]*\"").arg(control),
-        QRegularExpression::MultilineOption);
-    masked.replace(caption, "\\1\"(machine)\"");
-  }
-  return masked.toStdString();
-}
-
-// The controls, byte for byte as they always were, and the named facts after them, each
-// with a digest of its own; the facts lose the machine's memory and system line.
+// The controls, byte for byte as they always were, and the named facts after them; the facts
+// lose the machine's memory and system lines.
 struct JsonParts {
   std::string controls, facts;
 };
 
 JsonParts SplitJson(const std::string& json) {
   const std::string facts_start = "\n  },\n  \"facts\": {\n";
-  size_t at = json.find(facts_start);
+  const size_t at = json.find(facts_start);
   if (at == std::string::npos) return {json, ""};
-  QString facts = QString::fromStdString(json.substr(at + 5));
-  facts.replace(QRegularExpression("^(    \"(memory|system)\": )\\{[^\n]*\\}", QRegularExpression::MultilineOption),
-                "\\1\"(machine)\"");
-  return {json.substr(0, at) + "\n  }\n}\n", facts.toStdString()};
-}
-
-std::string MaskText(const std::string& text, const MachineFacts& facts) {
-  QString masked = QString::fromStdString(text);
-  masked.replace(QRegularExpression("Free memory:  [0-9]+ mb"), "Free memory:  (machine)");
-  for (const QString& fact : {facts.date, facts.total_memory, facts.system}) {
-    if (!fact.isEmpty()) masked.replace(fact, "(machine)");
+  std::string facts = json.substr(at + 5);
+  for (const std::string head : {"\n    \"memory\": ", "\n    \"system\": "}) {
+    const size_t start = facts.find(head);
+    if (start == std::string::npos) continue;
+    const size_t value = start + head.size();
+    facts.replace(value, facts.find('\n', value) - value, "\"(machine)\"");
   }
-  return masked.toStdString();
+  return {json.substr(0, at) + "\n  }\n}\n", facts};
 }
 
-std::string Sha256(const std::string& text) {
-  return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
-      .toHex()
-      .toStdString();
-}
-
-// "digest  dump kind" lines, keyed on "dump kind".
-std::map<std::string, std::string> RecordedDigests() {
-  std::map<std::string, std::string> digests;
-  std::ifstream file(TestDataPath(kDigestFile));
-  std::string digest, dump, kind;
-  while (file >> digest >> dump >> kind) digests[dump + " " + kind] = digest;
-  return digests;
-}
-
-TEST(RecordedReports, EveryDumpReportsAsRecorded) {
-  const std::vector<std::string> dumps = RecordedDumps();
-  ASSERT_GT(dumps.size(), 180u);
-  std::map<std::string, std::string> found;
-  for (const std::string& dump : dumps) {
-    QStringList arguments = QStringList{"--cpuid-dump", QString::fromStdString(TestDataPath(dump))}
-                            << kClock;
-    ConsoleRun json = RunFromConsole(HALVANE_REPORT_BIN, QStringList{"--json"} << arguments);
-    ConsoleRun text = RunFromConsole(HALVANE_REPORT_BIN, arguments);
-    ASSERT_EQ(json.exit_code, 0) << dump << json.err;
-    ASSERT_EQ(text.exit_code, 0) << dump << text.err;
-    JsonParts parts = SplitJson(json.out);
-    EXPECT_FALSE(parts.facts.empty()) << dump << ": no facts";
-    found[dump + " json"] = Sha256(MaskJson(parts.controls));
-    found[dump + " facts"] = Sha256(parts.facts);
-    found[dump + " text"] = Sha256(MaskText(text.out, MachineFactsOf(json.out)));
-  }
-
-  if (std::getenv("HALVANE_RECORD_REPORTS")) {
-    std::ofstream file(TestDataPath(kDigestFile));
-    for (const auto& [key, digest] : found) file << digest << "  " << key << "\n";
-    GTEST_SKIP() << "recorded " << found.size() << " digests";
-  }
-  const std::map<std::string, std::string> recorded = RecordedDigests();
-  for (const auto& [key, digest] : found) {
-    auto it = recorded.find(key);
-    if (it == recorded.end()) {
-      ADD_FAILURE() << key << ": no recorded digest";
-    } else {
-      EXPECT_EQ(digest, it->second) << key << " changed";
+// The date, the memory figures and the system's name belong to the machine running the
+// test, not to the processor; the JSON run tells what they are, and the text loses them.
+std::string MaskText(std::string text, const std::string& json) {
+  text = WithoutChanging(text, {"Free memory:"});
+  for (const char* control : {"Label185", "Label188", "Label192"}) {
+    const std::string fact = Caption(json, control);
+    if (fact.empty() || fact == "(missing)") continue;
+    for (size_t at = text.find(fact); at != std::string::npos; at = text.find(fact, at)) {
+      text.replace(at, fact.size(), "(machine)");
     }
   }
-  for (const auto& [key, digest] : recorded) {
-    EXPECT_TRUE(found.count(key)) << key << ": recorded but no longer a dump";
+  return text;
+}
+
+// Each dump's three reports under the names the archive holds them by.
+std::map<std::string, std::string> CurrentReports(const std::vector<std::string>& dumps) {
+  std::map<std::string, std::string> reports;
+  for (const std::string& dump : dumps) {
+    std::vector<std::string> arguments = {"--cpuid-dump", TestDataPath(dump)};
+    arguments.insert(arguments.end(), kClock.begin(), kClock.end());
+    std::vector<std::string> json_arguments = {"--json"};
+    json_arguments.insert(json_arguments.end(), arguments.begin(), arguments.end());
+    const ConsoleRun json = RunFromConsole(HALVANE_REPORT_BIN, json_arguments);
+    const ConsoleRun text = RunFromConsole(HALVANE_REPORT_BIN, arguments);
+    EXPECT_EQ(json.exit_code, 0) << dump << json.err;
+    EXPECT_EQ(text.exit_code, 0) << dump << text.err;
+    const JsonParts parts = SplitJson(json.out);
+    EXPECT_FALSE(parts.facts.empty()) << dump << ": no facts";
+    reports[dump + ".json"] = MaskMachineCaptions(parts.controls);
+    reports[dump + ".facts"] = parts.facts;
+    reports[dump + ".text"] = MaskText(text.out, json.out);
+  }
+  return reports;
+}
+
+class RecordedReports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("halvane-recorded-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "recorded");
+    fs::create_directories(folder_ / "found");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  // The same archive for the same reports: names sorted, no owners or times.
+  void Record(const std::map<std::string, std::string>& reports) {
+    for (const auto& [name, text] : reports) Write(folder_ / "found" / name, text);
+    const ConsoleRun tar = RunFromConsole(
+        "/usr/bin/tar", {"--sort=name", "--mtime=@0", "--owner=0", "--group=0", "--numeric-owner",
+                         "-cJf", TestDataPath(kArchive), "-C", (folder_ / "found").string(), "."});
+    ASSERT_EQ(tar.exit_code, 0) << tar.err;
+  }
+
+  std::string Diff(const std::string& name, const std::string& found) {
+    Write(folder_ / "found" / name, found);
+    const ConsoleRun diff =
+        RunFromConsole("/usr/bin/diff", {"-u", (folder_ / "recorded" / name).string(),
+                                         (folder_ / "found" / name).string()});
+    std::string shown;
+    size_t lines = 0;
+    for (size_t at = 0; at < diff.out.size() && lines < kDiffLines; ++lines) {
+      const size_t end = std::min(diff.out.find('\n', at), diff.out.size());
+      shown += diff.out.substr(at, end - at + 1);
+      at = end + 1;
+    }
+    return shown;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(RecordedReports, EveryDumpReportsAsRecorded) {
+  const std::vector<std::string> dumps = RecordedDumps();
+  ASSERT_GT(dumps.size(), 180u);
+  const std::map<std::string, std::string> found = CurrentReports(dumps);
+
+  if (std::getenv("HALVANE_RECORD_REPORTS")) {
+    Record(found);
+    GTEST_SKIP() << "recorded " << found.size() << " reports in " << kArchive;
+  }
+  const ConsoleRun untar = RunFromConsole(
+      "/usr/bin/tar", {"-xJf", TestDataPath(kArchive), "-C", (folder_ / "recorded").string()});
+  ASSERT_EQ(untar.exit_code, 0) << untar.err;
+
+  std::map<std::string, std::string> recorded;
+  for (const auto& entry : fs::recursive_directory_iterator(folder_ / "recorded")) {
+    if (!entry.is_regular_file()) continue;
+    recorded[fs::relative(entry.path(), folder_ / "recorded").generic_string()] =
+        ReadFile(entry.path().string());
+  }
+  for (const auto& [name, text] : found) {
+    auto it = recorded.find(name);
+    if (it == recorded.end()) {
+      ADD_FAILURE() << name << ": not recorded";
+    } else if (it->second != text) {
+      ADD_FAILURE() << name << " differs from the recorded report:\n" << Diff(name, text);
+    }
+  }
+  for (const auto& [name, text] : recorded) {
+    EXPECT_TRUE(found.count(name)) << name << ": recorded but no longer a dump";
   }
 }
 

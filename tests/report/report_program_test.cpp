@@ -7,63 +7,43 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDate>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocale>
-#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "form/system_lines.h"
+#include "platform/short_date.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
 #include "support/console_run.h"
 #include "support/dump_fixture.h"
-#include "window/game_info.h"
+#include "support/report_output.h"
 
 namespace {
 
 using ReportRun = ConsoleRun;
 
-ReportRun RunReport(const QStringList& arguments) {
+using Arguments = std::vector<std::string>;
+
+ReportRun RunReport(const Arguments& arguments) {
   return RunFromConsole(HALVANE_REPORT_BIN, arguments);
 }
 
-QStringList RecordedP4(QStringList first = {}) {
-  return first << "--cpuid-dump"
-               << QString::fromStdString(TestDataPath("intel/pentium-4-1.60-northwood.txt"))
-               << "--clock-mhz"
-               << "1700";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::string Caption(const std::string& json, const std::string& control) {
-  QRegularExpression line(QString("^    \"%1\": \\{\"kind\": \"label\", \"caption\": \"([^\"]*)\"")
-                              .arg(QString::fromStdString(control)),
-                          QRegularExpression::MultilineOption);
-  QRegularExpressionMatch match = line.match(QString::fromStdString(json));
-  return match.hasMatch() ? match.captured(1).toStdString() : "(missing)";
-}
-
-// The date, the memory and the system's name differ from machine to machine
-// and from run to run: checked against this machine's facts, then masked.
-std::string MaskMachineFacts(std::string json) {
-  for (const char* control : {"Label185", "Label188", "Label189", "Label192"}) {
-    QRegularExpression caption(
-        QString("^(    \"%1\": \\{\"kind\": \"label\", \"caption\": )\"[^\"]*\"").arg(control),
-        QRegularExpression::MultilineOption);
-    json = QString::fromStdString(json).replace(caption, "\\1\"(machine)\"").toStdString();
+Arguments RecordedP4(Arguments first = {}) {
+  for (const std::string& argument : {std::string("--cpuid-dump"),
+                                      TestDataPath("intel/pentium-4-1.60-northwood.txt"),
+                                      std::string("--clock-mhz"), std::string("1700")}) {
+    first.push_back(argument);
   }
-  return json;
+  return first;
+}
+
+std::string Joined(const Arguments& arguments) {
+  std::string joined;
+  for (const std::string& argument : arguments) joined += (joined.empty() ? "" : " ") + argument;
+  return joined;
 }
 
 // The controls part stands as it always has, byte for byte; the facts follow it.
@@ -73,29 +53,30 @@ std::string WithoutFacts(const std::string& json) {
 }
 
 TEST(ReportProgram, JsonOfARecordedPentium4MatchesTheExpectedDocument) {
-  QString day_before = QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat);
+  setenv("LC_ALL", "C", 1);  // as the report runs
+  const std::string day_before = TodayShortDate();
   ReportRun run = RunReport(RecordedP4({"--json"}));
-  QString day_after = QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat);
+  const std::string day_after = TodayShortDate();
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out));
-  ASSERT_TRUE(document.isObject());
-  QJsonObject processor = document.object()["facts"].toObject()["processor"].toObject();
-  EXPECT_EQ(processor["codename"].toString(), "Northwood");
-  EXPECT_EQ(processor["name"].toString(), "Pentium 4a");
+  const nlohmann::json document = nlohmann::json::parse(run.out);
+  const nlohmann::json& processor = document.at("facts").at("processor");
+  EXPECT_EQ(processor.at("codename"), "Northwood");
+  EXPECT_EQ(processor.at("name"), "Pentium 4a");
 
   std::string date = Caption(run.out, "Label185");
-  EXPECT_TRUE(date == day_before.toStdString() || date == day_after.toStdString()) << date;
+  EXPECT_TRUE(date == day_before || date == day_after) << date;
   EXPECT_EQ(Caption(run.out, "Label188"), MemoryLineText(ReadMemoryFigures().total_bytes));
-  EXPECT_TRUE(QRegularExpression("^[0-9]+ mb$")
-                  .match(QString::fromStdString(Caption(run.out, "Label189")))
-                  .hasMatch());
+  const std::string free_memory = Caption(run.out, "Label189");
+  EXPECT_TRUE(free_memory.size() > 3 && free_memory.ends_with(" mb") &&
+              free_memory.find_first_not_of("0123456789") == free_memory.size() - 3)
+      << free_memory;
   std::optional<KernelFacts> kernel = ReadKernelFacts();
   ASSERT_TRUE(kernel);
   EXPECT_EQ(Caption(run.out, "Label192"),
             Latin1ToUtf8(OperatingSystemLineText(FromSystemText(ReadOsReleaseValue("PRETTY_NAME")),
                                                  kernel->release)));
 
-  EXPECT_EQ(MaskMachineFacts(WithoutFacts(run.out)),
+  EXPECT_EQ(MaskMachineCaptions(WithoutFacts(run.out)),
             ReadFile(TestDataPath("../report/expected/pentium-4-1.60-northwood.json")));
 }
 
@@ -116,24 +97,23 @@ TEST(ReportProgram, DumpWithCrLfLineEndsReadsAsItsOriginal) {
   namespace fs = std::filesystem;
   fs::path crlf = fs::temp_directory_path() / ("halvane-crlf-" + std::to_string(getpid()) + ".txt");
   std::string text = ReadFile(TestDataPath("intel/pentium-4-1.60-northwood.txt"));
-  std::ofstream(crlf, std::ios::binary)
-      << QString::fromStdString(text).replace("\n", "\r\n").toStdString();
+  std::string crlf_text;
+  for (char c : text) crlf_text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::ofstream(crlf, std::ios::binary) << crlf_text;
   ReportRun original = RunReport(RecordedP4());
-  ReportRun converted =
-      RunReport({"--cpuid-dump", QString::fromStdString(crlf.string()), "--clock-mhz", "1700"});
+  ReportRun converted = RunReport({"--cpuid-dump", crlf.string(), "--clock-mhz", "1700"});
   fs::remove(crlf);
   ASSERT_EQ(converted.exit_code, 0) << converted.err;
   // Only the free memory and the date on the build line may change between the two runs.
-  QRegularExpression changing("(Free memory:|Build108)[^\n]*");
-  EXPECT_EQ(QString::fromStdString(converted.out).remove(changing).toStdString(),
-            QString::fromStdString(original.out).remove(changing).toStdString());
+  const std::vector<std::string> changing = {"Free memory:", "Build108"};
+  EXPECT_EQ(WithoutChanging(converted.out, changing), WithoutChanging(original.out, changing));
 }
 
 TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("halvane-report-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  auto path = [&](const char* name) { return QString::fromStdString((dir / name).string()); };
+  auto path = [&](const char* name) { return (dir / name).string(); };
   std::ofstream(dir / "malformed.txt") << "------[ Logical CPU #0 ]------\nno register lines\n";
   const std::string line = "CPUID 00000000: 00000001-756E6547-6C65746E-49656E69\n";
   {
@@ -152,7 +132,7 @@ TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
   ASSERT_GE(writer, 0);
 
   struct Case {
-    QStringList arguments;
+    Arguments arguments;
     std::string message;  // found in the first line on stderr
     bool usage_hint;
   };
@@ -173,13 +153,13 @@ TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
       {{"--cpuid-dump", path("binary.bin")}, "binary.bin: no CPUID lines", false},
       {{"--cpuid-dump", "/dev/zero"}, "/dev/zero:1: line longer than 4 KiB", false},
       {{"--cpuid-dump", "/dev/urandom"}, "/dev/urandom", false},
-      {{"--cpuid-dump", QString::fromStdString(fifo)},
+      {{"--cpuid-dump", fifo},
        "fifo: no end of file within 1 s, not a CPUID dump",
        false},
   };
   for (const Case& c : cases) {
     ReportRun run = RunReport(c.arguments);
-    std::string name = c.arguments.join(' ').toStdString();
+    std::string name = Joined(c.arguments);
     EXPECT_EQ(run.exit_code, 2) << name;
     EXPECT_EQ(run.out, "") << name;
     // One line, ending in the help hint where the arguments were at fault.
@@ -205,16 +185,18 @@ TEST(ReportProgram, OutputFileIsWrittenWholeOrLeftAsItWas) {
   fs::create_directories(dir);
   const std::string target = (dir / "halvane.prom").string();
   for (const char* format : {"--text", "--json", "--prometheus"}) {
-    QStringList arguments = QString(format) == "--text" ? QStringList() : QStringList{format};
+    const Arguments arguments = std::string(format) == "--text" ? Arguments() : Arguments{format};
     ReportRun printed = RunReport(RecordedP4(arguments));
-    ReportRun written =
-        RunReport(RecordedP4(arguments << "--output" << QString::fromStdString(target)));
+    Arguments to_file = arguments;
+    to_file.insert(to_file.end(), {"--output", target});
+    ReportRun written = RunReport(RecordedP4(to_file));
     ASSERT_EQ(written.exit_code, 0) << format << written.err;
     EXPECT_EQ(written.out + written.err, "") << format;
     // The free memory moves between the two runs.
-    QRegularExpression changing("(Free memory:|free_mb\": |Label189[^\n]*caption\": )[^\n,]*");
-    EXPECT_EQ(QString::fromStdString(ReadFile(target)).remove(changing).toStdString(),
-              QString::fromStdString(printed.out).remove(changing).toStdString())
+    const std::vector<std::string> changing = {
+        "Free memory:", "free_mb\": ",
+        "\"Label189\": {\"kind\": \"label\", \"caption\": "};
+    EXPECT_EQ(WithoutChanging(ReadFile(target), changing), WithoutChanging(printed.out, changing))
         << format;
   }
   const std::string before = ReadFile(target);
@@ -223,8 +205,7 @@ TEST(ReportProgram, OutputFileIsWrittenWholeOrLeftAsItWas) {
       << before;
 
   for (const std::string& path : {(dir / "absent" / "halvane.prom").string(), dir.string()}) {
-    ReportRun run =
-        RunReport(RecordedP4({"--prometheus", "--output", QString::fromStdString(path)}));
+    ReportRun run = RunReport(RecordedP4({"--prometheus", "--output", path}));
     EXPECT_EQ(run.exit_code, 1) << path;
     EXPECT_EQ(run.out, "") << path;
     EXPECT_EQ(run.err.rfind("halvane-report: cannot write " + path + ": ", 0), 0u) << run.err;

@@ -73,7 +73,7 @@ TEST(HasDisplay, FollowsThePlatformTheToolkitWouldChoose) {
 
 #ifdef HALVANE_BIN
 
-ConsoleRun RunWithoutDisplay(const QStringList& arguments) {
+ConsoleRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
   return RunFromConsole(HALVANE_BIN, arguments);
 }
 
