@@ -11,6 +11,7 @@
 #include "cpu/snapshot.h"
 #include "facts/cache_page.h"
 #include "facts/cpuid_facts.h"
+#include "facts/machine_facts.h"
 #include "knowledge/core_details.h"
 #include "knowledge/package.h"
 #include "knowledge/period_reach.h"
@@ -40,6 +41,8 @@ struct ProcessorFacts {
   std::vector<std::string_view> feature_names;  // as /proc/cpuinfo names them
   ProcessorClock clock;
   ClockDetails clock_details;
+  // The machine around it: every CPU's count and kind, from the machine's snapshots.
+  MachineFacts machine;
 };
 
 // Pure: the same leaves and the same clock reading give the same facts.

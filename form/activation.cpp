@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "clock/core_clock.h"
 #include "clock/float_text.h"
 #include "form/cache_page_step.h"
 #include "form/clock_details_step.h"
@@ -77,12 +78,43 @@ void ShowCoreDetails(FormState& form, const CoreDetails& details) {
 }  // namespace
 
 ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time) {
-  return {std::move(cpu), &time, LocaleDecimalSeparator(), TodayShortDate()};
+  return {std::move(cpu), nullptr, false, &time, LocaleDecimalSeparator(), TodayShortDate()};
 }
 
-ActivationInputs ThisMachineInputs() {
-  return MakeActivationInputs(ReadThisProcessor(), SystemTime());
+ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, TimeSource& time) {
+  CpuidState first = machine->cpus.empty() ? CpuidState() : machine->cpus.front();
+  ActivationInputs inputs = MakeActivationInputs(std::move(first), time);
+  inputs.machine = std::move(machine);
+  return inputs;
 }
+
+// The pages describe the CPU this thread runs on, as they always have; the machine's other
+// CPUs are read beside it for their counts and kinds.
+ActivationInputs ThisMachineInputs(TimeSource& time) {
+  ActivationInputs inputs = MakeActivationInputs(ReadThisProcessor(), time);
+  inputs.machine = std::make_shared<const Machine>(ReadLiveMachine());
+  inputs.live = true;
+  return inputs;
+}
+
+namespace {
+
+// The machine's facts: a recorded machine's as its dump says, this machine's with the clock
+// each kind of core runs at, measured pinned to a CPU of that kind.
+MachineFacts MachineFactsOf(const ActivationInputs& inputs) {
+  if (!inputs.machine) {
+    const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
+    return ComputeMachineFacts(one, {});
+  }
+  std::vector<std::optional<double>> clocks;
+  if (inputs.live) {
+    clocks = MeasureCoreClockPerKind(NamedTopology(*inputs.machine), *inputs.machine, *inputs.time,
+                                     RunAdditionChainOnCore);
+  }
+  return ComputeMachineFacts(*inputs.machine, clocks);
+}
+
+}  // namespace
 
 // Every run repeats every step. The clock is measured first and everything else is computed
 // from the leaves and that reading at once; the steps then show the facts in the order the
@@ -92,6 +124,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   const CpuidState& cpu = inputs.cpu;
   const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time, inputs.decimal_separator);
   ProcessorFacts facts = ComputeProcessorFacts(cpu, clock, inputs.decimal_separator);
+  facts.machine = MachineFactsOf(inputs);
   form.BuildNumber = kBuildNumber;
   SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
   ShowToday(form, inputs.today);

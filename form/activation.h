@@ -1,8 +1,11 @@
 // The activation sequence: the one routine that computes and shows everything.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
+#include "cpu/machine.h"
 #include "cpu/snapshot.h"
 #include "facts/processor_facts.h"
 #include "form/form_state.h"
@@ -13,6 +16,10 @@
 // locale says.
 struct ActivationInputs {
   CpuidState cpu;
+  // Every CPU of the machine, shared read-only; none: `cpu` alone, speaking for its package.
+  std::shared_ptr<const Machine> machine;
+  // This machine, read now: its cores' clock is measured on each kind of core.
+  bool live = false;
   TimeSource* time = nullptr;  // not owned; outlives the activation
   char decimal_separator = '.';
   std::string today;  // the short date, Latin-1
@@ -21,8 +28,10 @@ struct ActivationInputs {
 // The given leaves and clock with the locale's separator and today's date as the C library has
 // them now. Call it before any thread starts: it reads the environment and the locale.
 ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time);
-// This machine's first logical CPU and the system clock, as above.
-ActivationInputs ThisMachineInputs();
+// A recorded machine: its first CPU is the one the pages describe.
+ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, TimeSource& time);
+// This machine, every CPU read live, and `time` (the system clock by default), as above.
+ActivationInputs ThisMachineInputs(TimeSource& time = SystemTime());
 
 // Every run repeats every step on the main window's state (MainFormState) and returns the
 // facts the pages show.

@@ -125,6 +125,28 @@ std::string CacheJson(const CacheFact& cache) {
   return Object(members);
 }
 
+std::string CoreKindJson(const CoreKindFacts& kind, const std::string& indent) {
+  std::vector<std::string> caches;
+  for (const CacheFact& cache : kind.caches) caches.push_back(CacheJson(cache));
+  return Object({{"type", JsonString(CoreKindName(kind.type))},
+                 {"core", kind.core.empty() ? "null" : JsonString(kind.core)},
+                 {"cores", Optional(kind.cores)},
+                 {"threads", Optional(kind.threads)},
+                 {"max_mhz", Optional(kind.max_mhz)},
+                 {"core_mhz", Optional(kind.core_mhz)},
+                 {"caches", Rows(caches, indent + "    ")}});
+}
+
+std::string TopologyJson(const MachineFacts& machine, const std::string& indent) {
+  std::vector<std::string> kinds;
+  for (const CoreKindFacts& kind : machine.core_types) kinds.push_back(CoreKindJson(kind, indent));
+  return Object({{"packages", Optional(machine.packages)},
+                 {"dies", Optional(machine.dies)},
+                 {"cores", Optional(machine.cores)},
+                 {"threads", Optional(machine.threads)},
+                 {"core_types", Rows(kinds, indent)}});
+}
+
 std::string TlbJson(const TlbFact& tlb) {
   return Object({{"level", std::to_string(tlb.level)},
                  {"type", JsonString(CacheTypeName(tlb.type))},
@@ -156,6 +178,7 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
   facts.display_family = signature.family;
   facts.display_model = signature.model;
   facts.topology = processor.topology;
+  facts.machine = processor.machine;
   if (this_machine) facts.online_processors = ProcessorCount();
 
   ClockFacts(processor, facts);
@@ -192,7 +215,10 @@ std::string FactsJson(const ReportFacts& facts) {
   std::string clock = Object({{"measured_mhz", Number(facts.measured_mhz)},
                               {"rated_mhz", Optional(facts.rated_mhz)},
                               {"bus_mhz", Optional(facts.bus_mhz)},
-                              {"multiplier", Optional(facts.multiplier)}});
+                              {"multiplier", Optional(facts.multiplier)},
+                              {"base_mhz", Optional(facts.machine.base_mhz)},
+                              {"max_mhz", Optional(facts.machine.max_mhz)},
+                              {"core_mhz", Optional(facts.machine.core_mhz)}});
   std::vector<std::string> caches;
   for (const CacheFact& cache : facts.caches) caches.push_back(CacheJson(cache));
   std::vector<std::string> tlbs;
@@ -203,6 +229,7 @@ std::string FactsJson(const ReportFacts& facts) {
 
   return "  \"facts\": {\n" +                                         //
          indent + "\"processor\": " + processor + ",\n" +             //
+         indent + "\"topology\": " + TopologyJson(facts.machine, indent) + ",\n" +  //
          indent + "\"clock\": " + clock + ",\n" +                     //
          indent + "\"caches\": " + Rows(caches, indent) + ",\n" +     //
          indent + "\"tlbs\": " + Rows(tlbs, indent) + ",\n" +         //
@@ -210,6 +237,63 @@ std::string FactsJson(const ReportFacts& facts) {
          indent + "\"memory\": " + memory + ",\n" +                   //
          indent + "\"system\": " + system + "\n" +                    //
          "  }";
+}
+
+namespace {
+
+std::string Mhz(double mhz) {
+  return Number(mhz) + " MHz";
+}
+
+std::string Counted(int count, std::string_view noun) {
+  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+// "L1d 48 KB, L1i 32 KB, L2 2048 KB, L3 36864 KB": what a kind's caches hold, one instance each.
+std::string CachesText(const std::vector<CacheFact>& caches) {
+  std::string text;
+  for (const CacheFact& cache : caches) {
+    if (!cache.size_kb) continue;
+    std::string name = "L" + std::to_string(cache.level);
+    if (cache.type == CacheType::Data) name += 'd';
+    if (cache.type == CacheType::Instruction) name += 'i';
+    text += (text.empty() ? "" : ", ") + name + " " + std::to_string(*cache.size_kb) + " KB";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string MachineSection(const MachineFacts& machine) {
+  std::string section = "Machine\n";
+  auto row = [&](std::string_view caption, const std::string& value) {
+    if (!value.empty()) section += "  " + std::string(caption) + ":  " + value + "\n";
+  };
+  auto count = [](const std::optional<int>& value) {
+    return value ? std::to_string(*value) : std::string();
+  };
+  // A one-CPU dump tells its package only.
+  const std::string per = machine.whole ? "" : " per package";
+  row("Packages", count(machine.packages));
+  row("Dies", count(machine.dies));
+  row("Cores" + per, machine.CoresText());
+  row("Threads" + per, count(machine.threads));
+  if (machine.base_mhz) row("Base clock", Mhz(*machine.base_mhz));
+  if (machine.max_mhz) row("Max clock", Mhz(*machine.max_mhz));
+  if (machine.core_mhz) row("Core clock", Mhz(*machine.core_mhz));
+  for (const CoreKindFacts& kind : machine.core_types) {
+    std::vector<std::string> parts;
+    if (!kind.core.empty()) parts.emplace_back(kind.core);
+    if (kind.cores) parts.push_back(Counted(*kind.cores, "core"));
+    if (kind.threads) parts.push_back(Counted(*kind.threads, "thread"));
+    if (kind.max_mhz) parts.push_back("up to " + Mhz(*kind.max_mhz));
+    if (kind.core_mhz) parts.push_back("running at " + Mhz(*kind.core_mhz));
+    if (std::string caches = CachesText(kind.caches); !caches.empty()) parts.push_back(caches);
+    std::string line;
+    for (const std::string& part : parts) line += (line.empty() ? "" : ", ") + part;
+    row(std::string(CoreKindName(kind.type)) + " cores", line);
+  }
+  return section;
 }
 
 std::string FeaturesSection(const std::vector<std::string_view>& features) {

@@ -21,6 +21,8 @@ struct ReportFacts {
 
   double measured_mhz = 0;
   std::optional<double> rated_mhz, bus_mhz, multiplier;
+  // Every CPU's counts and kinds, and the clocks the processor states and the cores run at.
+  MachineFacts machine;
 
   std::vector<CacheFact> caches;
   std::vector<TlbFact> tlbs;
@@ -37,6 +39,10 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
 // The "facts" member of the JSON document, indented to stand inside it, without a newline
 // at either end: "  \"facts\": {...}".
 std::string FactsJson(const ReportFacts& facts);
+
+// The text report's machine section: packages, dies, cores and threads, the clocks, and a line
+// for each kind of core; unknown values are left out.
+std::string MachineSection(const MachineFacts& machine);
 
 // The text report's features section: a heading and the names, wrapped under it.
 std::string FeaturesSection(const std::vector<std::string_view>& features);

@@ -34,12 +34,12 @@ int main(int argc, char** argv) {
   // The decimal separator of the clock figures follows the user's locale, as in the window.
   std::setlocale(LC_ALL, "");
   ReportOptions options;
-  std::optional<DumpCpuidSource> dump;
+  std::shared_ptr<const Machine> dump;
   try {
     options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) return PrintAndExit(UsageText(), std::cout);
     if (options.version) return PrintAndExit(ProgramVersionLine("halvane-report"), std::cout);
-    if (options.cpuid_dump) dump = DumpCpuidSource::FromFile(*options.cpuid_dump);
+    if (options.cpuid_dump) dump = std::make_shared<const Machine>(ReadMachineDump(*options.cpuid_dump));
   } catch (const ArgumentError& error) {
     // Its callers read one error line.
     return ReportArgumentError("halvane-report", error, std::cerr, HelpHint::kSameLine);
@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
   std::optional<SimulatedTimeSource> clock;
   if (options.clock_mhz) clock.emplace(*options.clock_mhz);
   TimeSource& time = clock ? static_cast<TimeSource&>(*clock) : SystemTime();
-  const ActivationInputs inputs =
-      MakeActivationInputs(dump ? CpuidStateFromDump(*dump) : ReadThisProcessor(), time);
+  ActivationInputs inputs = dump ? MakeActivationInputs(dump, time) : ThisMachineInputs(time);
+  // The cores' clock is timed by the system's clock: with a clock given, not measured at all.
+  if (clock) inputs.live = false;
 
   try {
     FormState form = MainFormState();
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     } else if (options.prometheus) {
       report = PrometheusReport(facts, std::string(kVersionText));
     } else {
-      report = TextReport(controls) + "\n" + FeaturesSection(facts.features);
+      report = TextReport(controls) + "\n" + MachineSection(facts.machine) + "\n" +
+               FeaturesSection(facts.features);
     }
     if (options.output) {
       ReplaceFile(*options.output, report);

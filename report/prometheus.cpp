@@ -32,7 +32,7 @@ constexpr std::array<Metric, 10> kMetrics{{
   {"halvane_cpu_cores",            "Cores per package; with a type label, the cores of that kind."},
   {"halvane_cpu_threads",          "Logical processors (hardware threads) per package."},
   {"halvane_cpu_online_processors", "Logical processors the operating system has online."},
-  {"halvane_cpu_clock_hertz",      "Processor clock by kind: tsc as measured against the time-stamp counter, base, max and core as the processor reports them."},
+  {"halvane_cpu_clock_hertz",      "Processor clock by kind: tsc as measured against the time-stamp counter, base and max as the processor rates them, core as its cores run (this machine only)."},
   {"halvane_cpu_cache_bytes",      "Size of one instance of a cache, by level and type."},
   {"halvane_cpu_cache_instances",  "Instances of a cache in one package, by level and type."},
   {"halvane_cpu_flag_info",        "A feature flag the processor sets, by its name in Linux's /proc/cpuinfo."},
@@ -139,8 +139,29 @@ std::string PrometheusReport(const ReportFacts& facts, std::string_view version)
               {"package", Text(facts.package)}},
              "1");
 
-  if (facts.topology.cores) series.Add("halvane_cpu_cores", {}, Count(*facts.topology.cores));
-  if (facts.topology.threads) series.Add("halvane_cpu_threads", {}, Count(*facts.topology.threads));
+  const MachineFacts& machine = facts.machine;
+  if (machine.packages) series.Add("halvane_cpu_packages", {}, Count(*machine.packages));
+  // Per package: a whole machine's counts shared among its packages, else one CPU's leaves.
+  const auto per_package = [&](const std::optional<int>& whole) -> std::optional<int64_t> {
+    if (!whole || !machine.whole || !machine.packages || *machine.packages <= 0) return std::nullopt;
+    return *whole / *machine.packages;
+  };
+  if (auto cores = per_package(machine.cores)) {
+    series.Add("halvane_cpu_cores", {}, Count(*cores));
+  } else if (facts.topology.cores) {
+    series.Add("halvane_cpu_cores", {}, Count(*facts.topology.cores));
+  }
+  if (machine.core_types.size() > 1) {
+    for (const CoreKindFacts& kind : machine.core_types) {
+      if (auto cores = per_package(kind.cores))
+        series.Add("halvane_cpu_cores", {{"type", std::string(CoreKindName(kind.type))}}, Count(*cores));
+    }
+  }
+  if (auto threads = per_package(machine.threads)) {
+    series.Add("halvane_cpu_threads", {}, Count(*threads));
+  } else if (facts.topology.threads) {
+    series.Add("halvane_cpu_threads", {}, Count(*facts.topology.threads));
+  }
   if (facts.online_processors) {
     series.Add("halvane_cpu_online_processors", {},
                Count(static_cast<int64_t>(*facts.online_processors)));
@@ -149,6 +170,9 @@ std::string PrometheusReport(const ReportFacts& facts, std::string_view version)
   if (facts.measured_mhz > 0 && std::isfinite(facts.measured_mhz)) {
     series.Add("halvane_cpu_clock_hertz", {{"kind", "tsc"}}, Hertz(facts.measured_mhz));
   }
+  if (machine.base_mhz) series.Add("halvane_cpu_clock_hertz", {{"kind", "base"}}, Hertz(*machine.base_mhz));
+  if (machine.max_mhz) series.Add("halvane_cpu_clock_hertz", {{"kind", "max"}}, Hertz(*machine.max_mhz));
+  if (machine.core_mhz) series.Add("halvane_cpu_clock_hertz", {{"kind", "core"}}, Hertz(*machine.core_mhz));
 
   for (const CacheFact& cache : facts.caches) {
     const Labels labels = {{"level", Count(cache.level)},

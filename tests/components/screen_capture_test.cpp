@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -115,6 +117,15 @@ struct Scale {
   QSize picture;  // 361 x 613 in device pixels
 };
 
+// "x1_5": the ratio, as a test name may spell it.
+std::string ScaleName(const Scale& scale) {
+  std::string name = "x" + QString::number(scale.ratio).toStdString();
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+}
+
+void PrintTo(const Scale& scale, std::ostream* out) { *out << ScaleName(scale); }
+
 class ScaledCapture : public ::testing::TestWithParam<Scale> {};
 
 // A HiDPI screen keeps its detail: the picture is the same rectangle at the
@@ -135,7 +146,8 @@ TEST_P(ScaledCapture, ThePictureKeepsTheScreensDevicePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ScaledCapture,
                          ::testing::Values(Scale{1.0, {361, 613}}, Scale{1.5, {542, 920}},
-                                           Scale{2.0, {722, 1226}}));
+                                           Scale{2.0, {722, 1226}}),
+                         [](const auto& info) { return ScaleName(info.param); });
 
 // The pattern screen in device pixels, as Qt grabs a scaled one: a logical
 // rectangle starts at its corner times the ratio, rounded.

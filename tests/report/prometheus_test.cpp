@@ -69,7 +69,8 @@ TEST(PrometheusReport, WritesEachKnownMetricOnceWithItsHelpAndType) {
       "# TYPE halvane_cpu_cores gauge\n"
       "halvane_cpu_cores 1\n"
       "# HELP halvane_cpu_clock_hertz Processor clock by kind: tsc as measured against the "
-      "time-stamp counter, base, max and core as the processor reports them.\n"
+      "time-stamp counter, base and max as the processor rates them, core as its cores run (this "
+      "machine only).\n"
       "# TYPE halvane_cpu_clock_hertz gauge\n"
       "halvane_cpu_clock_hertz{kind=\"tsc\"} 1594999000\n"
       "# HELP halvane_cpu_cache_bytes Size of one instance of a cache, by level and type.\n"
@@ -84,6 +85,40 @@ TEST(PrometheusReport, WritesEachKnownMetricOnceWithItsHelpAndType) {
       "# HELP halvane_report_info The halvane-report that wrote these series.\n"
       "# TYPE halvane_report_info gauge\n"
       "halvane_report_info{version=\"2.108\"} 1\n");
+}
+
+// Two hybrid packages: the counts per package, each kind's cores, and the rated and measured
+// clocks; a one-CPU dump's per-package counts are never divided.
+TEST(PrometheusReport, AWholeMachineCountsPerPackageAndByKind) {
+  ReportFacts facts;
+  facts.topology.cores = 99;  // one CPU's leaves: the whole machine's counts win
+  MachineFacts& machine = facts.machine;
+  machine.whole = true;
+  machine.packages = 2;
+  machine.cores = 48;
+  machine.threads = 64;
+  CoreKindFacts p_cores, e_cores;
+  p_cores.type = CoreKind::kPerformance;
+  p_cores.cores = 16;
+  e_cores.type = CoreKind::kEfficient;
+  e_cores.cores = 32;
+  machine.core_types = {p_cores, e_cores};
+  machine.base_mhz = 3000;
+  machine.max_mhz = 5800;
+  machine.core_mhz = 5712.5;
+  const std::string text = PrometheusReport(facts, "2.108");
+  for (const char* series :
+       {"\nhalvane_cpu_packages 2\n", "\nhalvane_cpu_cores 24\n",
+        "\nhalvane_cpu_cores{type=\"performance\"} 8\n", "\nhalvane_cpu_cores{type=\"efficient\"} 16\n",
+        "\nhalvane_cpu_threads 32\n", "\nhalvane_cpu_clock_hertz{kind=\"base\"} 3000000000\n",
+        "\nhalvane_cpu_clock_hertz{kind=\"max\"} 5800000000\n",
+        "\nhalvane_cpu_clock_hertz{kind=\"core\"} 5712500000\n"}) {
+    EXPECT_NE(text.find(series), std::string::npos) << series << text;
+  }
+
+  machine.whole = false;
+  machine.packages.reset();
+  EXPECT_NE(PrometheusReport(facts, "2.108").find("\nhalvane_cpu_cores 99\n"), std::string::npos);
 }
 
 TEST(PrometheusReport, AProcessorWithoutCpuidFactsStillNamesItselfAndTheReport) {

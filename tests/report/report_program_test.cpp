@@ -216,6 +216,62 @@ TEST(ReportProgram, OutputFileIsWrittenWholeOrLeftAsItWas) {
   fs::remove_all(dir);
 }
 
+// A recorded hybrid machine: every kind of core with its name, counts, clock and caches, in
+// the JSON and the text alike; a dump has no measured core clock.
+TEST(ReportProgram, WholeMachineDumpTellsEachKindOfCore) {
+  const std::string dump = TestDataPath("whole-machine/core-ultra-7-155h.txt");
+  ReportRun json = RunReport({"--json", "--cpuid-dump", dump, "--clock-mhz", "3400"});
+  ASSERT_EQ(json.exit_code, 0) << json.err;
+  const nlohmann::json facts = nlohmann::json::parse(json.out).at("facts");
+  const nlohmann::json& topology = facts.at("topology");
+  EXPECT_EQ(topology.at("packages"), 1);
+  EXPECT_EQ(topology.at("cores"), 16);
+  EXPECT_EQ(topology.at("threads"), 22);
+  struct Kind {
+    const char *type, *core;
+    int cores, threads, max_mhz;
+    size_t caches;
+  };
+  const Kind kinds[] = {{"performance", "Redwood Cove", 6, 12, 4800, 4},
+                        {"efficient", "Crestmont", 8, 8, 3800, 4},
+                        {"low-power efficient", "Crestmont", 2, 2, 3800, 3}};
+  ASSERT_EQ(topology.at("core_types").size(), std::size(kinds));
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    const nlohmann::json& kind = topology.at("core_types")[i];
+    EXPECT_EQ(kind.at("type"), kinds[i].type);
+    EXPECT_EQ(kind.at("core"), kinds[i].core);
+    EXPECT_EQ(kind.at("cores"), kinds[i].cores);
+    EXPECT_EQ(kind.at("threads"), kinds[i].threads);
+    EXPECT_EQ(kind.at("max_mhz"), kinds[i].max_mhz);
+    EXPECT_TRUE(kind.at("core_mhz").is_null());
+    EXPECT_EQ(kind.at("caches").size(), kinds[i].caches) << kinds[i].type;
+  }
+  const nlohmann::json& clock = facts.at("clock");
+  EXPECT_EQ(clock.at("base_mhz"), 3000);
+  EXPECT_EQ(clock.at("max_mhz"), 4800);
+  EXPECT_TRUE(clock.at("core_mhz").is_null());
+
+  ReportRun text = RunReport({"--cpuid-dump", dump, "--clock-mhz", "3400"});
+  ASSERT_EQ(text.exit_code, 0) << text.err;
+  EXPECT_NE(text.out.find("\nMachine\n  Packages:  1\n  Dies:  1\n  Cores:  6P+8E+2LPE\n  Threads:  22\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\n  low-power efficient cores:  Crestmont, 2 cores, 2 threads, up to 3800 MHz, "
+                          "L1d 32 KB, L1i 64 KB, L2 2048 KB\n"),
+            std::string::npos)
+      << text.out;
+}
+
+// This machine, read live: every online CPU counted, and the cores' clock measured.
+TEST(ReportProgram, ThisMachineCountsEveryOnlineCpuAndTimesItsCores) {
+  ReportRun json = RunReport({"--json"});
+  ASSERT_EQ(json.exit_code, 0) << json.err;
+  const nlohmann::json facts = nlohmann::json::parse(json.out).at("facts");
+  EXPECT_EQ(facts.at("topology").at("threads"), sysconf(_SC_NPROCESSORS_ONLN));
+  ASSERT_TRUE(facts.at("clock").at("core_mhz").is_number());
+  EXPECT_GT(facts.at("clock").at("core_mhz").get<double>(), 100);
+}
+
 TEST(ReportProgram, HelpAndVersionNeedNoDisplay) {
   ReportRun help = RunReport({"--help"});
   EXPECT_EQ(help.exit_code, 0);

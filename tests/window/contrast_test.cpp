@@ -54,6 +54,8 @@ struct Desktop {
   bool dark;
 };
 
+void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+
 class Contrast : public WindowTest, public ::testing::WithParamInterface<Desktop> {
  protected:
   void SetUp() override {

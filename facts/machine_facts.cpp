@@ -1,0 +1,69 @@
+#include "facts/machine_facts.h"
+
+#include <algorithm>
+#include <string>
+
+#include "clock/core_clock.h"
+#include "knowledge/core_names.h"
+
+namespace {
+
+// The letter each kind goes by where several share a package: "8P+12E", "4P+8E+2LPE".
+std::string_view KindLetter(CoreKind kind) {
+  switch (kind) {
+    case CoreKind::kPerformance:
+      return "P";
+    case CoreKind::kEfficient:
+      return "E";
+    case CoreKind::kLowPowerEfficient:
+      return "LPE";
+    case CoreKind::kGeneral:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string MachineFacts::CoresText() const {
+  if (core_types.size() < 2) return cores ? std::to_string(*cores) : "";
+  std::string text;
+  for (const CoreKindFacts& kind : core_types) {
+    if (!kind.cores) return cores ? std::to_string(*cores) : "";
+    if (!text.empty()) text += '+';
+    text += std::to_string(*kind.cores) + std::string(KindLetter(kind.type));
+  }
+  return text;
+}
+
+ProcessorTopology NamedTopology(const Machine& machine) {
+  return NameCoreKinds(ComputeTopology(machine), machine);
+}
+
+MachineFacts ComputeMachineFacts(const Machine& machine,
+                                 std::span<const std::optional<double>> core_clocks) {
+  const ProcessorTopology topology = NamedTopology(machine);
+  MachineFacts facts;
+  facts.whole = machine.whole;
+  facts.packages = topology.packages;
+  facts.dies = topology.dies;
+  facts.cores = topology.cores;
+  facts.threads = topology.threads;
+  for (size_t i = 0; i < topology.core_types.size(); ++i) {
+    const CoreKindGroup& group = topology.core_types[i];
+    CoreKindFacts kind;
+    kind.type = group.type;
+    kind.core = group.core;
+    kind.cores = group.cores;
+    kind.threads = group.threads;
+    kind.max_mhz = group.max_mhz;
+    if (group.cpu && *group.cpu < machine.cpus.size()) kind.caches = ReadCaches(machine.cpus[*group.cpu]);
+    if (i < core_clocks.size()) kind.core_mhz = core_clocks[i];
+    if (kind.core_mhz) facts.core_mhz = std::max(facts.core_mhz.value_or(0), *kind.core_mhz);
+    facts.core_types.push_back(std::move(kind));
+  }
+  const RatedClock rated = RatedClockOf(topology, machine);
+  facts.base_mhz = rated.base_mhz;
+  facts.max_mhz = rated.max_mhz;
+  return facts;
+}

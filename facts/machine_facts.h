@@ -1,0 +1,47 @@
+// The machine around the processor the pages describe: packages, dies, cores and threads, each
+// kind of core with its caches and clocks, as values computed from every CPU's leaves.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "cpu/machine.h"
+#include "cpu/topology.h"
+#include "facts/cpuid_facts.h"
+
+struct CoreKindFacts {
+  CoreKind type = CoreKind::kGeneral;
+  std::string_view core;  // the core's name; empty where no table row knows it
+  std::optional<int> cores;
+  std::optional<int> threads;
+  std::optional<uint32_t> max_mhz;  // rated maximum
+  std::vector<CacheFact> caches;    // as a CPU of this kind lists them
+  std::optional<double> core_mhz;   // measured on a CPU of this kind; live only
+};
+
+struct MachineFacts {
+  // A one-CPU dump speaks for its package only: packages and dies unknown, cores and threads
+  // per package.
+  bool whole = false;
+  std::optional<int> packages;
+  std::optional<int> dies;
+  std::optional<int> cores;
+  std::optional<int> threads;
+  std::vector<CoreKindFacts> core_types;
+  std::optional<uint32_t> base_mhz;  // leaf 16h EAX, else the kernel's base_frequency
+  std::optional<uint32_t> max_mhz;   // the highest rated maximum of the kinds
+  std::optional<double> core_mhz;    // the fastest kind as measured; live only
+
+  // "8P+12E" for two or more kinds, else the plain count; empty when a count is unknown.
+  std::string CoresText() const;
+};
+
+// Pure: the machine's snapshots (and, live, the kernel's view) with the clocks measured on each
+// kind of core, in the order of ComputeTopology's kinds; empty clocks for a dump.
+MachineFacts ComputeMachineFacts(const Machine& machine,
+                                 std::span<const std::optional<double>> core_clocks);
+
+// The kinds of core of `machine` as the clock measurement takes them.
+ProcessorTopology NamedTopology(const Machine& machine);
