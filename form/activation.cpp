@@ -78,7 +78,12 @@ void ShowCoreDetails(FormState& form, const CoreDetails& details) {
 }  // namespace
 
 ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time) {
-  return {std::move(cpu), nullptr, false, &time, LocaleDecimalSeparator(), TodayShortDate()};
+  ActivationInputs inputs;
+  inputs.cpu = std::move(cpu);
+  inputs.time = &time;
+  inputs.decimal_separator = LocaleDecimalSeparator();
+  inputs.today = TodayShortDate();
+  return inputs;
 }
 
 ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, TimeSource& time) {

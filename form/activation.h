@@ -20,6 +20,8 @@ struct ActivationInputs {
   std::shared_ptr<const Machine> machine;
   // This machine, read now: its cores' clock is measured on each kind of core.
   bool live = false;
+  // The recorded machine's file name, for the window's title; empty for this machine.
+  std::string dump_name;
   TimeSource* time = nullptr;  // not owned; outlives the activation
   char decimal_separator = '.';
   std::string today;  // the short date, Latin-1

@@ -1,6 +1,9 @@
 // Version text, argument errors in the usual form, and the window program's options and display.
 #include "program/command_line.h"
 
+#include <charconv>
+#include <cmath>
+
 #include <cstdlib>
 
 #include "program/program_version.h"
@@ -44,24 +47,88 @@ int PrintAndExit(const std::string& text, std::ostream& out) {
   return out ? 0 : 1;
 }
 
-WindowCommand ParseWindowArguments(const std::vector<std::string>& arguments) {
-  for (const std::string& argument : arguments) {
-    if (argument == "--help") return WindowCommand::kHelp;
-    if (argument == "--version") return WindowCommand::kVersion;
+namespace {
+
+// Far above any processor, low enough that simulated counter readings stay
+// well inside 64 bits.
+constexpr double kHighestClockMhz = 1'000'000;
+
+}  // namespace
+
+const std::string& OptionValue(const std::vector<std::string>& arguments, size_t& i) {
+  if (i + 1 >= arguments.size()) throw ArgumentError(arguments[i] + " needs a value");
+  return arguments[++i];
+}
+
+std::optional<double> ParseClockMhz(const std::string& text) {
+  size_t digits = 0;
+  size_t points = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || points > 1) return std::nullopt;
+  double mhz = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mhz);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(mhz)) {
+    return std::nullopt;
+  }
+  if (mhz <= 0 || mhz > kHighestClockMhz) return std::nullopt;
+  return mhz;
+}
+
+bool ReadReplayOption(const std::vector<std::string>& arguments, size_t& i,
+                      std::optional<std::string>& cpuid_dump, std::optional<double>& clock_mhz) {
+  const std::string& argument = arguments[i];
+  if (argument == "--cpuid-dump") {
+    if (cpuid_dump) throw ArgumentError("--cpuid-dump given twice");
+    cpuid_dump = OptionValue(arguments, i);
+    if (cpuid_dump->empty()) throw ArgumentError("--cpuid-dump needs a file name");
+    return true;
+  }
+  if (argument == "--clock-mhz") {
+    if (clock_mhz) throw ArgumentError("--clock-mhz given twice");
+    const std::string& value = OptionValue(arguments, i);
+    clock_mhz = ParseClockMhz(value);
+    if (!clock_mhz) {
+      throw ArgumentError("--clock-mhz: \"" + value +
+                          "\" is not a positive decimal number of MHz up to 1000000");
+    }
+    return true;
+  }
+  return false;
+}
+
+WindowOptions ParseWindowArguments(const std::vector<std::string>& arguments) {
+  WindowOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help") return {WindowCommand::kHelp};
+    if (argument == "--version") return {WindowCommand::kVersion};
+    if (ReadReplayOption(arguments, i, options.cpuid_dump, options.clock_mhz)) continue;
     if (argument.starts_with("-")) throw ArgumentError("unrecognized option '" + argument + "'");
     throw ArgumentError("unexpected argument '" + argument + "'");
   }
-  return WindowCommand::kShowWindow;
+  return options;
 }
 
 std::string WindowUsageText() {
-  return "Usage: halvane [OPTION]\n"
+  return "Usage: halvane [OPTION]...\n"
          "Identify the processor this computer runs on and show what was found in a\n"
          "window with five pages: Summary, Cache, Featureset, Processor detail and Support.\n"
          "Without a display, halvane-report prints the same as text or JSON.\n"
          "\n"
-         "      --help     display this help and exit\n"
-         "      --version  output version information and exit\n"
+         "      --cpuid-dump FILE  show a recorded machine instead of this one, from a\n"
+         "                           CPUID dump of at most 8 MiB (one CPU or every CPU)\n"
+         "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
+         "                           (a positive decimal number) instead of the system timers\n"
+         "      --help             display this help and exit\n"
+         "      --version          output version information and exit\n"
          "\n"
          "Exit status: 0 once the window is closed, 1 without a display, 2 for a bad option.\n";
 }

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,31 @@ int ReportArgumentError(std::string_view program, const ArgumentError& error, st
 // Writes the text --help or --version asked for; a failed write is the caller's exit status 1.
 int PrintAndExit(const std::string& text, std::ostream& out);
 
+// The value after the option at arguments[i], moving i onto it; ArgumentError where none follows.
+const std::string& OptionValue(const std::vector<std::string>& arguments, size_t& i);
+
+// A positive decimal number of MHz ("1700", "1533.33"); nothing for anything
+// else, signs, exponents and blanks included.
+std::optional<double> ParseClockMhz(const std::string& text);
+
+// The options both programs take to show a recorded machine in place of this one:
+// --cpuid-dump FILE and --clock-mhz MHZ. Reads arguments[i] (and its value, moving i on) when it
+// is one of them and returns true; throws ArgumentError for a missing, empty or bad value or an
+// option given twice.
+bool ReadReplayOption(const std::vector<std::string>& arguments, size_t& i,
+                      std::optional<std::string>& cpuid_dump, std::optional<double>& clock_mhz);
+
 enum class WindowCommand { kShowWindow, kHelp, kVersion };
 
+struct WindowOptions {
+  WindowCommand command = WindowCommand::kShowWindow;
+  std::optional<std::string> cpuid_dump;  // a recorded machine to show
+  std::optional<double> clock_mhz;        // the simulated clock to measure it against
+  bool operator==(const WindowOptions&) const = default;
+};
+
 // The arguments after the window program's name; the first --help or --version decides.
-WindowCommand ParseWindowArguments(const std::vector<std::string>& arguments);
+WindowOptions ParseWindowArguments(const std::vector<std::string>& arguments);
 
 std::string WindowUsageText();
 

@@ -21,9 +21,5 @@ struct ReportOptions {
 // The arguments after the program name; the first --help or --version ends the reading.
 ReportOptions ParseArguments(const std::vector<std::string>& arguments);
 
-// A positive decimal number of MHz ("1700", "1533.33"); nothing for anything
-// else, signs, exponents and blanks included.
-std::optional<double> ParseClockMhz(const std::string& text);
-
 // The text --help prints.
 std::string UsageText();

@@ -43,7 +43,10 @@ TForm1::TForm1(ActivationInputs inputs, QWidget* parent)
     : QWidget(parent, kWindowFlags), inputs_(std::move(inputs)), state_(MainFormState()) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Halvane version 2"));
+  // A recorded machine says which one it is.
+  setWindowTitle(inputs_.dump_name.empty()
+                     ? QStringLiteral("Halvane version 2")
+                     : QStringLiteral("Halvane version 2 - %1").arg(QString::fromStdString(inputs_.dump_name)));
   setWindowIcon(MonitorIcon());
   setFont(WindowFont());
   // The window's own colours, whatever the desktop theme.

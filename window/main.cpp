@@ -1,9 +1,15 @@
 // The window program: the main window, the two small windows hidden, the message loop.
 #include <QApplication>
 #include <clocale>
+#include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 
+#include "cpu/machine.h"
 #include "form/activation.h"
+#include "platform/cpuid_dump.h"
+#include "platform/time_source.h"
 #include "program/command_line.h"
 #include "window/form1.h"
 #include "window/form2.h"
@@ -12,19 +18,30 @@
 
 int main(int argc, char** argv) {
   // Read before the toolkit starts: without a display it would abort, and --help must not need one.
-  WindowCommand command;
+  WindowOptions options;
   try {
-    command = ParseWindowArguments(std::vector<std::string>(argv + 1, argv + argc));
+    options = ParseWindowArguments(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const ArgumentError& error) {
     return ReportArgumentError("halvane", error, std::cerr);
   }
-  switch (command) {
+  switch (options.command) {
     case WindowCommand::kHelp:
       return PrintAndExit(WindowUsageText(), std::cout);
     case WindowCommand::kVersion:
       return PrintAndExit(ProgramVersionLine("halvane"), std::cout);
     case WindowCommand::kShowWindow:
       break;
+  }
+  // A recorded machine, as halvane-report shows it: a dump that cannot be read is said so
+  // before anything else.
+  std::shared_ptr<const Machine> recorded;
+  if (options.cpuid_dump) {
+    try {
+      recorded = std::make_shared<const Machine>(ReadMachineDump(*options.cpuid_dump));
+    } catch (const DumpError& error) {
+      std::cerr << "halvane: " << error.what() << '\n';
+      return kBadInputStatus;
+    }
   }
   const DisplayEnvironment environment = DisplayEnvironmentOfThisProcess();
   if (!HasDisplay(environment)) {
@@ -46,7 +63,18 @@ int main(int argc, char** argv) {
   // environment) is read here, before the thread starts; the locale is set as the toolkit
   // would set it.
   std::setlocale(LC_ALL, "");
-  const ActivationInputs inputs = ThisMachineInputs();
+  std::optional<SimulatedTimeSource> simulated;
+  if (options.clock_mhz) simulated.emplace(*options.clock_mhz);
+  TimeSource& time = simulated ? static_cast<TimeSource&>(*simulated) : SystemTime();
+  ActivationInputs inputs;
+  if (recorded) {
+    inputs = MakeActivationInputs(std::move(recorded), time);
+    inputs.dump_name = std::filesystem::path(*options.cpuid_dump).filename().string();
+  } else {
+    inputs = ThisMachineInputs(time);
+    // The cores' clock is timed by the system's clock: with a clock given, not measured at all.
+    if (simulated) inputs.live = false;
+  }
   std::future<FormState> first_fill = BeginFirstFill(inputs);
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;

@@ -14,18 +14,23 @@ namespace {
 TEST(WindowArguments, FirstHelpOrVersionDecidesAndAnythingElseIsRefused) {
   struct Case {
     std::vector<std::string> arguments;
-    WindowCommand command;
+    WindowOptions options;
   };
   const Case accepted[] = {
-      {{}, WindowCommand::kShowWindow},
-      {{"--help"}, WindowCommand::kHelp},
-      {{"--version", "--bogus"}, WindowCommand::kVersion},
+      {{}, {WindowCommand::kShowWindow}},
+      {{"--help"}, {WindowCommand::kHelp}},
+      {{"--version", "--bogus"}, {WindowCommand::kVersion}},
+      {{"--cpuid-dump", "155h.txt"}, {WindowCommand::kShowWindow, "155h.txt", std::nullopt}},
+      {{"--clock-mhz", "3400", "--cpuid-dump", "-"}, {WindowCommand::kShowWindow, "-", 3400.0}},
+      {{"--cpuid-dump", "a.txt", "--help"}, {WindowCommand::kHelp}},
   };
   for (const Case& c : accepted) {
-    EXPECT_EQ(ParseWindowArguments(c.arguments), c.command) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(ParseWindowArguments(c.arguments), c.options) << testing::PrintToString(c.arguments);
   }
   for (const std::vector<std::string>& refused : std::vector<std::vector<std::string>>{
-           {"--bogus", "--help"}, {"-platform", "offscreen"}, {"stray"}, {"--help=1"}}) {
+           {"--bogus", "--help"}, {"-platform", "offscreen"}, {"stray"}, {"--help=1"},
+           {"--cpuid-dump"}, {"--cpuid-dump", ""}, {"--cpuid-dump", "a", "--cpuid-dump", "b"},
+           {"--clock-mhz", "-5"}, {"--clock-mhz", "1e3"}}) {
     EXPECT_THROW(ParseWindowArguments(refused), ArgumentError) << testing::PrintToString(refused);
   }
 }
@@ -80,7 +85,7 @@ ConsoleRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
 TEST(WindowProgram, AnswersItsCommandLineAndSaysSoWithoutADisplay) {
   ConsoleRun help = RunWithoutDisplay({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.out.rfind("Usage: halvane [OPTION]\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: halvane [OPTION]...\n", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
 
   ConsoleRun version = RunWithoutDisplay({"--version"});
@@ -93,6 +98,11 @@ TEST(WindowProgram, AnswersItsCommandLineAndSaysSoWithoutADisplay) {
   EXPECT_EQ(unknown.err,
             "halvane: unrecognized option '--bogus'\n"
             "Try 'halvane --help' for more information.\n");
+
+  ConsoleRun bad_dump = RunWithoutDisplay({"--cpuid-dump", "/nonexistent/dump.txt"});
+  EXPECT_EQ(bad_dump.exit_code, 2);
+  EXPECT_EQ(bad_dump.err.rfind("halvane: /nonexistent/dump.txt: cannot open the CPUID dump", 0), 0u)
+      << bad_dump.err;
 
   ConsoleRun bare = RunWithoutDisplay({});
   EXPECT_EQ(bare.exit_code, 1);
