@@ -1,6 +1,8 @@
 #include "facts/machine_facts.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "clock/core_clock.h"
@@ -23,7 +25,44 @@ std::string_view KindLetter(CoreKind kind) {
   return "";
 }
 
+std::string Counted(int count, std::string_view noun) {
+  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+// "L1d 48 KB, L1i 32 KB, L2 2048 KB, L3 36864 KB": one instance of each cache.
+std::string CachesText(const std::vector<CacheFact>& caches) {
+  std::string text;
+  for (const CacheFact& cache : caches) {
+    if (!cache.size_kb) continue;
+    std::string name = "L" + std::to_string(cache.level);
+    if (cache.type == CacheType::Data) name += 'd';
+    if (cache.type == CacheType::Instruction) name += 'i';
+    text += (text.empty() ? "" : ", ") + name + " " + std::to_string(*cache.size_kb) + " KB";
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string MhzText(double mhz) {
+  char buffer[32];
+  const double rounded = std::round(mhz * 100) / 100;
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  return (error == std::errc() ? std::string(buffer, end) : std::string("?")) + " MHz";
+}
+
+std::string CoreKindText(const CoreKindFacts& kind) {
+  std::vector<std::string> parts;
+  if (!kind.core.empty()) parts.emplace_back(kind.core);
+  if (kind.cores) parts.push_back(Counted(*kind.cores, "core"));
+  if (kind.threads) parts.push_back(Counted(*kind.threads, "thread"));
+  if (kind.max_mhz) parts.push_back("up to " + MhzText(*kind.max_mhz));
+  if (kind.core_mhz) parts.push_back("running at " + MhzText(*kind.core_mhz));
+  if (std::string caches = CachesText(kind.caches); !caches.empty()) parts.push_back(caches);
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
 
 std::string MachineFacts::CoresText() const {
   if (core_types.size() < 2) return cores ? std::to_string(*cores) : "";

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct MachineFacts {
   // "8P+12E" for two or more kinds, else the plain count; empty when a count is unknown.
   std::string CoresText() const;
 };
+
+// "Raptor Cove, 8 cores, 16 threads, up to 5800 MHz, L1d 48 KB, L1i 32 KB, L2 2048 KB": what
+// is known of one kind of core, for the text report and the Summary's hint alike.
+std::string CoreKindText(const CoreKindFacts& kind);
+// "123 MHz", "3581.83 MHz": two decimals at most, a point whatever the locale.
+std::string MhzText(double mhz);
 
 // Pure: the machine's snapshots (and, live, the kernel's view) with the clocks measured on each
 // kind of core, in the order of ComputeTopology's kinds; empty clocks for a dump.

@@ -9,6 +9,7 @@
 #include "clock/float_text.h"
 #include "form/cache_page_step.h"
 #include "form/clock_details_step.h"
+#include "form/cores_step.h"
 #include "form/featureset_step.h"
 #include "form/flag_labels.h"
 #include "form/main_form.h"
@@ -138,6 +139,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   SetCaption(form, "Panel3", facts.Vendor);
   SetCaption(form, "Panel4", facts.Name);
   SetCaption(form, "Panel5", facts.Codename);
+  ShowCoresAndThreads(form, facts);
   SetCaption(form, "Panel6", facts.package.Platform);
   SetCaption(form, "Panel7", facts.package.FormFactor);
   SetCaption(form, "Panel8", facts.Technology);

@@ -33,6 +33,7 @@ constexpr auto kCaptionWidths = std::to_array<CaptionWidthRow>({
     {Face::Regular, "Check for a newer version of Halvane2", 176},
     {Face::Regular, "Click to view our Privacy statement", 160},
     {Face::Regular, "Codename;", 53},
+    {Face::Regular, "Cores:", 30},
     {Face::Regular, "Data TLB:", 45},
     {Face::Regular, "Email adr:", 47},
     {Face::Regular, "Execution Speed:", 80},

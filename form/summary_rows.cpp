@@ -36,6 +36,11 @@ constexpr auto kSummaryRows = std::to_array<LayoutRow>({
     {K::Panel, "Panel8",   "Panel1",  240,   8,  33,   A, "",                 kPlain},
     {K::Label, "Label164", "Panel1",  208,  32,   A,   A, "Level:",           kPlain},
     {K::Panel, "Panel33",  "Panel1",  240,  32,  33,   A, "",                 kPlain},
+    // Today's processors: cores (by kind where it fits) and threads.
+    {K::Label, "Label300", "Panel1",  196,  56,   A,   A, "Cores:",           kHidden},
+    {K::Panel, "Panel40",  "Panel1",  230,  56,  43,   A, "",                 kHidden},
+    {K::Label, "Label301", "Panel1",  196,  80,   A,   A, "Threads:",         kHidden},
+    {K::Panel, "Panel41",  "Panel1",  240,  80,  33,   A, "",                 kHidden},
     {K::Label, "Label8",   "Panel1",  208, 104,   A,   A, "Type:",            kPlain},
     {K::Panel, "Panel9",   "Panel1",  240, 104,  33,   A, "",                 kPlain},
     {K::Label, "Label9",   "Panel1",  208, 128,   A,   A, "Brand:",           kDisabled},

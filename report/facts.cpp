@@ -239,31 +239,6 @@ std::string FactsJson(const ReportFacts& facts) {
          "  }";
 }
 
-namespace {
-
-std::string Mhz(double mhz) {
-  return Number(mhz) + " MHz";
-}
-
-std::string Counted(int count, std::string_view noun) {
-  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
-}
-
-// "L1d 48 KB, L1i 32 KB, L2 2048 KB, L3 36864 KB": what a kind's caches hold, one instance each.
-std::string CachesText(const std::vector<CacheFact>& caches) {
-  std::string text;
-  for (const CacheFact& cache : caches) {
-    if (!cache.size_kb) continue;
-    std::string name = "L" + std::to_string(cache.level);
-    if (cache.type == CacheType::Data) name += 'd';
-    if (cache.type == CacheType::Instruction) name += 'i';
-    text += (text.empty() ? "" : ", ") + name + " " + std::to_string(*cache.size_kb) + " KB";
-  }
-  return text;
-}
-
-}  // namespace
-
 std::string MachineSection(const MachineFacts& machine) {
   std::string section = "Machine\n";
   auto row = [&](std::string_view caption, const std::string& value) {
@@ -278,20 +253,11 @@ std::string MachineSection(const MachineFacts& machine) {
   row("Dies", count(machine.dies));
   row("Cores" + per, machine.CoresText());
   row("Threads" + per, count(machine.threads));
-  if (machine.base_mhz) row("Base clock", Mhz(*machine.base_mhz));
-  if (machine.max_mhz) row("Max clock", Mhz(*machine.max_mhz));
-  if (machine.core_mhz) row("Core clock", Mhz(*machine.core_mhz));
+  if (machine.base_mhz) row("Base clock", MhzText(*machine.base_mhz));
+  if (machine.max_mhz) row("Max clock", MhzText(*machine.max_mhz));
+  if (machine.core_mhz) row("Core clock", MhzText(*machine.core_mhz));
   for (const CoreKindFacts& kind : machine.core_types) {
-    std::vector<std::string> parts;
-    if (!kind.core.empty()) parts.emplace_back(kind.core);
-    if (kind.cores) parts.push_back(Counted(*kind.cores, "core"));
-    if (kind.threads) parts.push_back(Counted(*kind.threads, "thread"));
-    if (kind.max_mhz) parts.push_back("up to " + Mhz(*kind.max_mhz));
-    if (kind.core_mhz) parts.push_back("running at " + Mhz(*kind.core_mhz));
-    if (std::string caches = CachesText(kind.caches); !caches.empty()) parts.push_back(caches);
-    std::string line;
-    for (const std::string& part : parts) line += (line.empty() ? "" : ", ") + part;
-    row(std::string(CoreKindName(kind.type)) + " cores", line);
+    row(std::string(CoreKindName(kind.type)) + " cores", CoreKindText(kind));
   }
   return section;
 }

@@ -38,6 +38,8 @@ constexpr auto kCaptionedValues = std::to_array<CaptionedValue>({
     {"Panel3",   "Label2",   "",            ""},
     {"Panel4",   "Label3",   "",            ""},
     {"Panel5",   "Label4",   "",            ""},
+    {"Panel40",  "Label300", "",            ""},
+    {"Panel41",  "Label301", "",            ""},
     {"Panel6",   "Label5",   "",            ""},
     {"Panel7",   "Label6",   "",            ""},
     {"Panel8",   "Label7",   "",            ""},

@@ -39,7 +39,10 @@ std::vector<PanelTexts> TodayTexts() {
   }
   // The widest L3 row: 16 complexes of a 96 MB stacked cache.
   PanelTexts l3{"Panel29", {"16 x 98304", "12 x 32768"}};
-  return {line, codename, platform, package, technology, stepping, l3};
+  // Cores by kind as long as the step lets them be, and the threads of a large machine.
+  PanelTexts cores{"Panel40", {"8P+16E", "16P+8E", "4P+8E", "192"}};
+  PanelTexts threads{"Panel41", {"384", "1024"}};
+  return {line, codename, platform, package, technology, stepping, l3, cores, threads};
 }
 
 TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
@@ -53,6 +56,17 @@ TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
       EXPECT_LE(metrics.horizontalAdvance(ToQString(text)), room)
           << panel.panel << ": \"" << text << "\" is clipped";
     }
+  }
+}
+
+// The captions added beside the processor's name end before their panels begin.
+TEST(TodayTextsFit, CoresAndThreadsCaptionsStayClearOfTheirPanels) {
+  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime())};
+  for (const auto& [caption, panel] : {std::pair{"Label300", "Panel40"}, {"Label301", "Panel41"}}) {
+    auto* label = qobject_cast<QLabel*>(&Control(form, caption));
+    ASSERT_NE(label, nullptr) << caption;
+    const int text_end = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+    EXPECT_LT(text_end, Control(form, panel).x()) << caption;
   }
 }
 
