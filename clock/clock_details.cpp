@@ -24,9 +24,10 @@ constexpr size_t kRatedSpeedAt = 40;
 constexpr size_t kRatedSpeedLength = 4;
 // The front-side bus is quad-pumped.
 constexpr double kBusTransfersPerClock = 4;
-// The time-stamp counter of today's processors runs at the base frequency; a reading within
-// this share above it is measuring noise, not overclocking.
-constexpr double kBaseSpeedTolerance = 0.02;
+// The time-stamp counter of today's processors runs at the base frequency, and their cores at
+// most at the rated maximum; a reading within this share above either is measuring noise, not
+// overclocking.
+constexpr double kRatedSpeedTolerance = 0.02;
 
 std::string RatedSpeedFromBrand(const std::string& brand) {
   std::string text = brand.substr(std::min(kRatedSpeedAt, brand.size()), kRatedSpeedLength);
@@ -60,9 +61,9 @@ void ApplyRatedSpeed(const RatedSpeedRow& row, Working& w) {
   d.overclock_caption = OverclockCaption(row, w);
 }
 
-std::string OverclockAgainstBase(double base_mhz, Working& w) {
-  if (w.clock_mhz <= base_mhz * (1 + kBaseSpeedTolerance)) return "no";
-  w.details.OverclockPercent = w.clock_mhz / base_mhz * 100 - 100;
+std::string OverclockAgainst(double rated_mhz, Working& w) {
+  if (w.clock_mhz <= rated_mhz * (1 + kRatedSpeedTolerance)) return "no";
+  w.details.OverclockPercent = w.clock_mhz / rated_mhz * 100 - 100;
   w.details.OverclockText =
       CutToWidth(FloatText(w.details.OverclockPercent, w.separator), kOverclockWidth);
   return "Yes " + w.details.OverclockText + "%";
@@ -71,7 +72,7 @@ std::string OverclockAgainstBase(double base_mhz, Working& w) {
 void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, Working& w) {
   ClockDetails& d = w.details;
   d.base_speed_text = FixedText(leaf.base_mhz, 2, w.separator) + " MHz";
-  d.overclock_caption = OverclockAgainstBase(leaf.base_mhz, w);
+  d.overclock_caption = OverclockAgainst(leaf.base_mhz, w);
   if (leaf.bus_mhz == 0) return;
   d.BusClockMHz = leaf.bus_mhz;
   d.BusClockText = CutToWidth(FloatText(d.BusClockMHz, w.separator), kBusClockWidth);
@@ -113,5 +114,19 @@ ClockDetails ComputeClockDetails(const CpuidState& cpu, const ProcessorClock& cl
       CutToWidth(FloatText(clock.ClockMHz / 2, decimal_separator), kHalfClockWidth);
   // Today's L2 and L3 sit on the die and run with the cores.
   details.l2_speed = of_today ? L2Speed::FullClock : L2SpeedOf(GetCodename(cpu));
+  return details;
+}
+
+ClockDetails ComputeCoreClockDetails(const CpuidState& cpu, const ProcessorClock& core,
+                                     double counter_mhz, std::optional<uint32_t> max_mhz,
+                                     char decimal_separator) {
+  ClockDetails details = ComputeClockDetails(cpu, core, decimal_separator);
+  Working w{core.ClockMHz, decimal_separator, details};
+  if (details.base_speed_text.empty()) {
+    details.base_speed_text = FixedText(counter_mhz, 2, decimal_separator) + " MHz";
+  }
+  details.OverclockPercent = 0;
+  details.OverclockText.clear();
+  details.overclock_caption = max_mhz ? OverclockAgainst(*max_mhz, w) : "";
   return details;
 }

@@ -1,6 +1,8 @@
 // Rated speed, bus clock, overclock figure and cache clocks derived from the measured clock.
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "clock/processor_clock.h"
@@ -39,3 +41,11 @@ struct ClockDetails {
 // bus clock and overclock figure come from it instead.
 ClockDetails ComputeClockDetails(const CpuidState& cpu, const ProcessorClock& clock,
                                  char decimal_separator);
+
+// A processor of today whose counter ticks at a fixed rate, with its cores' clock measured:
+// the details of that clock, the original speed being the base clock (leaf 16h, else the
+// counter's rate) and overclocking judged against the rated maximum, as a core inside its turbo
+// range is not overclocked; unknown without a rated maximum.
+ClockDetails ComputeCoreClockDetails(const CpuidState& cpu, const ProcessorClock& core,
+                                     double counter_mhz, std::optional<uint32_t> max_mhz,
+                                     char decimal_separator);

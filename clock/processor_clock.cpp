@@ -30,3 +30,7 @@ ProcessorClock MeasureProcessorClock(const CpuidState& cpu, TimeSource& time,
   clock.ClockText = CutToWidth(clock.ClockText, kClockTextWidth);
   return clock;
 }
+
+ProcessorClock ClockReading(double mhz, char decimal_separator) {
+  return {mhz, CutToWidth(FloatText(mhz, decimal_separator), kClockTextWidth)};
+}

@@ -15,3 +15,6 @@ struct ProcessorClock {
 // which are measured twice.
 ProcessorClock MeasureProcessorClock(const CpuidState& cpu, TimeSource& time,
                                      char decimal_separator);
+
+// A clock measured another way (the cores' own), written as a measured one is.
+ProcessorClock ClockReading(double mhz, char decimal_separator);

@@ -1,6 +1,8 @@
 // Computing the processor's facts from its leaves and the measured clock.
 #include "facts/processor_facts.h"
 
+#include "cpu/bits.h"
+
 #include "knowledge/codename.h"
 #include "knowledge/period_reach.h"
 #include "knowledge/processor_name.h"
@@ -47,6 +49,18 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.feature_names = ReadFeatureNames(cpu);
   CountL3Instances(facts.caches, facts.cache_facts);
   facts.clock = clock;
+  facts.counter = clock;
   facts.clock_details = ComputeClockDetails(cpu, clock, decimal_separator);
   return facts;
+}
+
+bool HasInvariantCounter(const CpuidState& cpu) {
+  return cpu.Reports(0x80000007) && Bit(cpu.Leaf(0x80000007).edx, 8);
+}
+
+void UseCoreClock(ProcessorFacts& facts, char decimal_separator) {
+  if (!facts.of_today || !facts.machine.core_mhz || !HasInvariantCounter(facts.cpu)) return;
+  facts.clock = ClockReading(*facts.machine.core_mhz, decimal_separator);
+  facts.clock_details = ComputeCoreClockDetails(facts.cpu, facts.clock, facts.counter.ClockMHz,
+                                                facts.machine.max_mhz, decimal_separator);
 }

@@ -39,8 +39,12 @@ struct ProcessorFacts {
   std::vector<TlbFact> tlb_facts;
   Topology topology;
   std::vector<std::string_view> feature_names;  // as /proc/cpuinfo names them
+  // What the pages show as the processor's clock: the counter's rate, or for today's processors
+  // read live, the clock their cores run at (UseCoreClock).
   ProcessorClock clock;
   ClockDetails clock_details;
+  // The time-stamp counter's rate as measured.
+  ProcessorClock counter;
   // The machine around it: every CPU's count and kind, from the machine's snapshots.
   MachineFacts machine;
 };
@@ -48,3 +52,12 @@ struct ProcessorFacts {
 // Pure: the same leaves and the same clock reading give the same facts.
 ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock& clock,
                                      char decimal_separator);
+
+// Whether the time-stamp counter ticks at a fixed rate whatever the cores do (80000007h EDX
+// bit 8), so that it tells nothing of the clock they run at.
+bool HasInvariantCounter(const CpuidState& cpu);
+
+// A processor of today with an invariant counter whose cores' clock was measured (facts.machine
+// filled, this machine only) shows that clock, with the details it implies; any other keeps
+// the counter's rate, as period processors always have.
+void UseCoreClock(ProcessorFacts& facts, char decimal_separator);

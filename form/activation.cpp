@@ -131,6 +131,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time, inputs.decimal_separator);
   ProcessorFacts facts = ComputeProcessorFacts(cpu, clock, inputs.decimal_separator);
   facts.machine = MachineFactsOf(inputs);
+  UseCoreClock(facts, inputs.decimal_separator);
   form.BuildNumber = kBuildNumber;
   SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
   ShowToday(form, inputs.today);

@@ -35,7 +35,7 @@ std::string Shown(const std::string& text) {
 
 void ClockFacts(const ProcessorFacts& processor, ReportFacts& facts) {
   const ClockDetails& details = processor.clock_details;
-  facts.measured_mhz = processor.clock.ClockMHz;
+  facts.measured_mhz = processor.counter.ClockMHz;
   // The rated-speed table's row, when the clock step found one, gives what the window shows.
   if (details.rated_speed != nullptr && details.SysClockMHz != 0) {
     facts.rated_mhz = details.rated_speed->rated_mhz;
