@@ -121,6 +121,24 @@ void ShowDeterministicList(FormState& form, const CachePageFacts& page) {
   SetMemoLines(form, "Memo1", lines);
 }
 
+// One L3 instance as the extended table words the L2 above it, and the threads sharing it.
+void ShowL3Box(FormState& form, const CachePageFacts& page) {
+  const CacheGeometry* l3 = nullptr;
+  for (const CacheGeometry& cache : page.deterministic) {
+    if (cache.level == 3 && cache.size_bytes) l3 = &cache;
+  }
+  SetControlVisible(form, "GroupBox10", l3 != nullptr);
+  if (l3 == nullptr) return;
+  SetCaption(form, "Label315", std::to_string(*l3->size_bytes / 1024) + " Kb");
+  SetCaption(form, "Label316",
+             l3->fully_associative ? "Full-Way" : std::to_string(l3->ways) + "-Way");
+  SetCaption(form, "Label317", std::to_string(l3->partitions));
+  SetCaption(form, "Label318", std::to_string(l3->line_bytes) + " Bytes");
+  SetCaption(form, "Label319", l3->sharing_threads != 0
+                                   ? std::to_string(l3->sharing_threads) + " threads"
+                                   : std::string());
+}
+
 // "2 x 32768" where a package holds two instances of a 32 MB L3.
 std::string L3SizeText(const CachePageFacts& page) {
   if (page.L3SizeKB == 0) return {};
@@ -168,6 +186,11 @@ void ShowCacheInfo(FormState& form, const ProcessorFacts& facts) {
       break;
     case CacheFace::Unchanged:
       break;
+  }
+  if (page.face == CacheFace::ExtendedTable) {
+    ShowL3Box(form, page);
+  } else {
+    SetControlVisible(form, "GroupBox10", false);
   }
   ShowSummarySizes(form, page);
   ShowL3Row(form, page);

@@ -22,6 +22,8 @@ constexpr auto kCacheBoxes = std::to_array<LayoutRow>({
     {K::GroupBox, "GroupBox7", "",   0, 288, 345, 57, "2-Mbyte/4-Mbyte Pages", kPlain},
     {K::GroupBox, "GroupBox8", "",   0, 352, 345, 57, "4-Kbyte Pages",         kPlain},
     {K::GroupBox, "GroupBox9", "",   0, 416, 177, 89, "L2 Cache:",             kPlain},
+    // Today's AMD, Hygon and Zhaoxin processors: one L3 instance beside the L2.
+    {K::GroupBox, "GroupBox10", "", 184, 416, 161, 97, "L3 Cache:",             kHidden},
 });
 
 // One line of a group box: a caption label at x = 8 and a value label that
@@ -35,7 +37,7 @@ struct CacheBoxRow {
   int value_x;
 };
 
-constexpr std::array<CacheBoxRow, 20> kCacheBoxRows{{
+constexpr std::array<CacheBoxRow, 25> kCacheBoxRows{{
     {"GroupBox3", "Label56",  "Data TLB:",                      24, "Label57",   88},
     {"GroupBox3", "Label58",  "Instruction TLB:",               48, "Label59",   88},
     {"GroupBox4", "Label60",  "Data TLB:",                      24, "Label61",   88},
@@ -56,6 +58,11 @@ constexpr std::array<CacheBoxRow, 20> kCacheBoxRows{{
     {"GroupBox9", "Label171", "Associativity:",                 40, "Label167",  80},
     {"GroupBox9", "Label175", "Lines per Tag:",                 56, "Label168",  80},
     {"GroupBox9", "Label176", "Line Size:",                     72, "Label169",  80},
+    {"GroupBox10", "Label310", "Size:",                         16, "Label315",  80},
+    {"GroupBox10", "Label311", "Associativity:",                32, "Label316",  80},
+    {"GroupBox10", "Label312", "Lines per Tag:",                48, "Label317",  80},
+    {"GroupBox10", "Label313", "Line Size:",                    64, "Label318",  80},
+    {"GroupBox10", "Label314", "Shared by:",                    80, "Label319",  80},
 }};
 
 // Last, so that when shown it lies over the headings and the L1 boxes.

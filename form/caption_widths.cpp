@@ -75,6 +75,7 @@ constexpr auto kCaptionWidths = std::to_array<CaptionWidthRow>({
     {Face::Regular, "SSE2", 24},
     {Face::Regular, "SSE3", 24},
     {Face::Regular, "Size:", 23},
+    {Face::Regular, "Shared by:", 49},
     {Face::Regular, "Specific Details:", 73},
     {Face::Regular, "Stepping:", 45},
     {Face::Regular, "Submit Bugreport", 106},

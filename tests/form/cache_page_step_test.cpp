@@ -248,4 +248,24 @@ TEST_F(CachePageTest, TodaysAmdUsesTheNewerEncodings) {
   EXPECT_EQ(Text("Label167"), "16-Way");
 }
 
+// Beside the L2: one L3 instance and the threads sharing it, for today's AMD only; the box
+// goes again when the next processor has no such table.
+TEST_F(CachePageTest, TodaysAmdShowsOneL3InstanceBesideTheL2) {
+  Open("amd-modern/ryzen-9-9950x-granite-ridge.txt");
+  ShowCacheInfo(form(), Facts());
+  EXPECT_FALSE(Hidden("GroupBox10"));
+  const std::pair<const char*, const char*> rows[] = {{"Label315", "32768 Kb"},
+                                                      {"Label316", "16-Way"},
+                                                      {"Label317", "1"},
+                                                      {"Label318", "64 Bytes"},
+                                                      {"Label319", "16 threads"}};
+  for (const auto& [label, text] : rows) EXPECT_EQ(Text(label), text) << label;
+
+  for (const char* dump : {"amd/athlon-64-x2-6400.txt", "intel/core-i7-13700k.txt"}) {
+    UseDump(dump);
+    ShowCacheInfo(form(), Facts());
+    EXPECT_TRUE(Hidden("GroupBox10")) << dump;
+  }
+}
+
 }  // namespace
