@@ -38,6 +38,7 @@ struct ProcessorFacts {
   std::vector<TlbFact> tlb_facts;
   Topology topology;
   std::vector<std::string_view> feature_names;  // as /proc/cpuinfo names them
+  int avx10_version = 0;                        // 0: no AVX10
   ProcessorClock clock;
   ClockDetails clock_details;
 };
