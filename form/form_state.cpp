@@ -69,6 +69,7 @@ void FormState::AddRows(std::string_view parent, std::span<const LayoutRow> rows
       control.caption = UpToNul(row.caption);
     }
     control.enabled = (row.look & look::kDisabled) == 0;
+    control.visible = (row.look & look::kHidden) == 0;
     if (!index_.emplace(control.name, controls_.size()).second) {
       throw std::logic_error("two controls named " + control.name);
     }
