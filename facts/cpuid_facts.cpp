@@ -338,6 +338,11 @@ std::vector<std::string_view> ReadFeatureNames(const CpuidState& cpu) {
   return names;
 }
 
+int ReadAvx10Version(const CpuidState& cpu) {
+  if (!HasSubleaf(cpu, 7, 1) || Bits(cpu.Leaf(7, 1).edx, 19, 1) == 0 || !Has(cpu, 0x24)) return 0;
+  return static_cast<int>(Bits(cpu.Leaf(0x24, 0).ebx, 0, 8));
+}
+
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
   const std::string vendor = ReadVendorString(cpu);
   const Topology topology = ReadTopology(cpu);

@@ -11,6 +11,9 @@
 
 // The names of every flag of the feature table that the processor sets, in table order.
 std::vector<std::string_view> ReadFeatureNames(const CpuidState& cpu);
+// AVX10's version, leaf 24h EBX bits 7..0, where leaf 7 sub-leaf 1 says the processor has
+// AVX10 and leaf 24h is reported; 0 otherwise.
+int ReadAvx10Version(const CpuidState& cpu);
 
 struct CacheFact {
   int level = 0;

@@ -24,7 +24,7 @@ struct FeatureRow {
 namespace feature_names {
 using enum Register;
 // clang-format off
-inline constexpr std::array<FeatureRow, 189> kRows{{
+inline constexpr std::array<FeatureRow, 190> kRows{{
 //  leaf        sub  reg  bit  name
     // Leaf 1 EDX.
     {0x00000001, 0, Edx,  0, "fpu"},
@@ -166,7 +166,7 @@ inline constexpr std::array<FeatureRow, 189> kRows{{
     {0x00000007, 0, Edx, 29, "arch_capabilities"},
     {0x00000007, 0, Edx, 30, "core_capabilities"},
     {0x00000007, 0, Edx, 31, "spec_ctrl_ssbd"},
-    // Leaf 7 sub-leaf 1 EAX and EDX.
+    // Leaf 7 sub-leaf 1 EAX and EDX; AVX10's version is leaf 24h's to tell.
     {0x00000007, 1, Eax,  4, "avx_vnni"},
     {0x00000007, 1, Eax,  5, "avx512_bf16"},
     {0x00000007, 1, Eax,  7, "cmpccxadd"},
@@ -180,6 +180,7 @@ inline constexpr std::array<FeatureRow, 189> kRows{{
     {0x00000007, 1, Edx,  4, "avx_vnni_int8"},
     {0x00000007, 1, Edx,  5, "avx_ne_convert"},
     {0x00000007, 1, Edx, 14, "prefetchiti"},
+    {0x00000007, 1, Edx, 19, "avx10"},
     // Leaf 0Dh sub-leaf 1 EAX.
     {0x0000000D, 1, Eax,  0, "xsaveopt"},
     {0x0000000D, 1, Eax,  1, "xsavec"},

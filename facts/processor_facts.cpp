@@ -47,6 +47,7 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.tlb_facts = ReadTlbs(cpu);
   facts.topology = ReadTopology(cpu);
   facts.feature_names = ReadFeatureNames(cpu);
+  facts.avx10_version = ReadAvx10Version(cpu);
   CountL3Instances(facts.caches, facts.cache_facts);
   facts.clock = clock;
   facts.counter = clock;

@@ -39,6 +39,7 @@ struct ProcessorFacts {
   std::vector<TlbFact> tlb_facts;
   Topology topology;
   std::vector<std::string_view> feature_names;  // as /proc/cpuinfo names them
+  int avx10_version = 0;                        // 0: no AVX10
   // What the pages show as the processor's clock: the counter's rate, or for today's processors
   // read live, the clock their cores run at (UseCoreClock).
   ProcessorClock clock;

@@ -1,10 +1,12 @@
-// The Featureset page: two frames, two vertical words and one label per feature flag.
+// The Featureset page: two frames, two vertical words and one label per feature flag; today's
+// frames and labels, hidden, after them.
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "form/main_form.h"
+#include "form/today_flag_labels.h"
 
 namespace {
 
@@ -112,4 +114,5 @@ void AddFeaturesetRows(FormState& form, std::string_view page) {
   AddColumn(form, page, kEdxColumn, kEdxX, A);
   AddColumn(form, page, kEcxColumn, kEcxX, A);
   AddColumn(form, page, kExtColumn, kExtX, kExtWidth);
+  AddTodayFlagRows(form, page);
 }

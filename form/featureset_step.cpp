@@ -1,6 +1,8 @@
-// The Featureset page step: every leaf-1 and extended feature flag as a coloured label.
+// The Featureset page step: every leaf-1 and extended feature flag as a coloured label; for a
+// processor of today, every flag the feature table names there and today's extensions.
 #include "form/featureset_step.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "facts/processor_facts.h"
 #include "form/flag_labels.h"
 #include "form/form_state.h"
+#include "form/today_flag_labels.h"
 
 namespace {
 
@@ -141,6 +144,26 @@ void ShowExtendedRow(FormState& form, const ProcessorFacts& facts, int entry) {
   }
 }
 
+// A processor of today: its own frames in place of the period's, each label lit where the
+// processor has the flag the label names.
+void ShowTodayFlags(FormState& form, const ProcessorFacts& facts) {
+  const int page = form.At(kTodayFlagFrames[0]).parent;
+  for (const ControlState& control : form.Controls()) {
+    if (control.parent == page) SetControlVisible(form, control.name, false);
+  }
+  for (std::string_view frame : kTodayFlagFrames) SetControlVisible(form, frame, true);
+  const std::vector<std::string_view>& names = facts.feature_names;
+  for (const TodayFlagLabel& label : TodayFlagLabels()) {
+    SetControlVisible(form, label.control, true);
+    const bool set = std::find(names.begin(), names.end(), label.name) != names.end();
+    ApplyFeaturesetFlagRule(form, label.control, set ? 1 : 0);
+    if (set && label.name == kVersionedFlag && facts.avx10_version > 0) {
+      SetCaption(form, label.control,
+                 std::string(label.name) + "." + std::to_string(facts.avx10_version));
+    }
+  }
+}
+
 }  // namespace
 
 void ShowFeaturesetPage(FormState& form, const ProcessorFacts& facts) {
@@ -153,4 +176,5 @@ void ShowFeaturesetPage(FormState& form, const ProcessorFacts& facts) {
   for (int entry = 0; entry < static_cast<int>(kExtendedColumn.size()); ++entry) {
     ShowExtendedRow(form, facts, entry);
   }
+  if (facts.of_today) ShowTodayFlags(form, facts);
 }

@@ -1,4 +1,5 @@
-// The Featureset page step: every leaf-1 and extended feature flag as a coloured label.
+// The Featureset page step: every leaf-1 and extended feature flag as a coloured label; for a
+// processor of today, every flag the feature table names there and today's extensions.
 #pragma once
 
 #include "facts/processor_facts.h"

@@ -17,7 +17,7 @@ inline constexpr unsigned kFaceBackground = 1u << 5;   // memo on the button-fac
 inline constexpr unsigned kLightBackground = 1u << 6;  // memo on the 3-D light colour
 inline constexpr unsigned kLink = 1u << 7;             // label used like a button: click, Tab, Space
 inline constexpr unsigned kLetter = 1u << 8;           // a large letter of a vertical word
-inline constexpr unsigned kHidden = 1u << 9;           // shown only where a step shows it
+inline constexpr unsigned kHidden = 1u << 9;           // laid out hidden, until a step shows it
 }  // namespace look
 
 // A label's width and every control's height may be left to the layout.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "support/recording_dialogs.h"
 #include "window/form1.h"
@@ -77,6 +78,18 @@ TEST_F(Accessibility, EveryControlHasItsNameAndRole) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->role(), row.role);
     EXPECT_EQ(control->text(QAccessible::Name), QString::fromUtf8(row.name));
+  }
+}
+
+// Today's Featureset labels read like the period's flags, AVX10 with its version.
+TEST_F(Accessibility, TodaysFlagsSayWhetherTheyAreSupported) {
+  Open("intel-modern/xeon-658x-granite-rapids.txt", 1700);
+  form().FormActivate();
+  for (auto [control, name] :
+       {std::pair{"Flag_amx_tile", "amx_tile: supported"},
+        std::pair{"Flag_avx10", "avx10.1: supported"}, std::pair{"Flag_pni", "pni: supported"},
+        std::pair{"Flag_sse4a", "sse4a: not supported"}}) {
+    EXPECT_EQ(Of(control)->text(QAccessible::Name), QString::fromUtf8(name)) << control;
   }
 }
 

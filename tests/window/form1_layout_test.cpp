@@ -359,6 +359,8 @@ void ExpectCaptionsUncovered(QWidget& window) {
     EXPECT_TRUE(label->geometry().contains(ink.adjusted(1, 0, -1, 0))) << "clipped by its width";
     EXPECT_TRUE(label->parentWidget()->rect().contains(ink.adjusted(1, 0, -1, 0)))
         << "clipped by its parent";
+    // Today's Featureset labels lie where the period's do; only one of the two sets shows.
+    if (label->isHidden()) continue;
     for (QObject* object : label->parentWidget()->children()) {
       auto* other = qobject_cast<QWidget*>(object);
       if (!other || other == label || other->isHidden() || other->objectName() == "Memo1") continue;

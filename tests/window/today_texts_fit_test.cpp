@@ -1,12 +1,15 @@
-// Every text today's processor tables can put on the Summary page fits its panel unclipped.
+// Every text today's processor tables can put on the Summary page fits its panel unclipped, and
+// every flag name on today's Featureset page fits its label, inside its frame, inside the page.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTabWidget>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "form/today_flag_labels.h"
 #include "knowledge/today_processors.h"
 #include "support/dump_fixture.h"
 #include "window/controls.h"
@@ -67,6 +70,37 @@ TEST(TodayTextsFit, CoresAndThreadsCaptionsStayClearOfTheirPanels) {
     ASSERT_NE(label, nullptr) << caption;
     const int text_end = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
     EXPECT_LT(text_end, Control(form, panel).x()) << caption;
+  }
+}
+
+TEST(TodayTextsFit, EveryFlagOfTodaysFeaturesetFitsItsLabelAndFrame) {
+  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime())};
+  form.setAttribute(Qt::WA_DontShowOnScreen);
+  form.show();
+  QWidget& page = Control(form, "TabSheet3");
+  static_cast<QTabWidget&>(Control(form, "PageControl1")).setCurrentWidget(&page);
+  for (std::string_view frame : kTodayFlagFrames) {
+    const QRect placed = Control(form, frame).geometry();
+    EXPECT_TRUE(page.rect().contains(placed))
+        << frame << " at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+        << placed.height() << " on a page of " << page.width() << "x" << page.height();
+  }
+  for (const TodayFlagLabel& flag : TodayFlagLabels()) {
+    auto* label = qobject_cast<QLabel*>(&Control(form, flag.control));
+    ASSERT_NE(label, nullptr) << flag.control;
+    // Inside the frame's one-pixel outline.
+    const QRect frame = Control(form, flag.frame).geometry().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(frame.contains(label->geometry())) << flag.control;
+    // The widest caption: AVX10's version is one byte.
+    const std::string widest = std::string(flag.name) + (flag.name == kVersionedFlag ? ".255" : "");
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(ToQString(widest)),
+              label->contentsRect().width())
+        << "\"" << widest << "\" is clipped";
+    for (const TodayFlagLabel& other : TodayFlagLabels()) {
+      if (&other == &flag) continue;
+      EXPECT_FALSE(label->geometry().intersects(Control(form, other.control).geometry()))
+          << flag.control << " overlaps " << other.control;
+    }
   }
 }
 
