@@ -268,6 +268,8 @@ TEST(ReportProgram, ThisMachineCountsEveryOnlineCpuAndTimesItsCores) {
   ASSERT_EQ(json.exit_code, 0) << json.err;
   const nlohmann::json facts = nlohmann::json::parse(json.out).at("facts");
   EXPECT_EQ(facts.at("topology").at("threads"), sysconf(_SC_NPROCESSORS_ONLN));
+  // The cores are timed pinned to CPUs the kernel's files name.
+  if (!std::filesystem::exists("/sys/devices/system/cpu/online")) GTEST_SKIP() << "no /sys";
   ASSERT_TRUE(facts.at("clock").at("core_mhz").is_number());
   EXPECT_GT(facts.at("clock").at("core_mhz").get<double>(), 100);
 }
