@@ -44,11 +44,15 @@ std::string CachesText(const std::vector<CacheFact>& caches) {
 
 }  // namespace
 
-std::string MhzText(double mhz) {
+std::string PointDecimalText(double value) {
   char buffer[32];
-  const double rounded = std::round(mhz * 100) / 100;
+  const double rounded = std::round(value * 100) / 100;
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
-  return (error == std::errc() ? std::string(buffer, end) : std::string("?")) + " MHz";
+  return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+std::string MhzText(double mhz) {
+  return PointDecimalText(mhz) + " MHz";
 }
 
 std::string CoreKindText(const CoreKindFacts& kind) {
@@ -90,12 +94,7 @@ MachineFacts ComputeMachineFacts(const Machine& machine,
   facts.threads = topology.threads;
   for (size_t i = 0; i < topology.core_types.size(); ++i) {
     const CoreKindGroup& group = topology.core_types[i];
-    CoreKindFacts kind;
-    kind.type = group.type;
-    kind.core = group.core;
-    kind.cores = group.cores;
-    kind.threads = group.threads;
-    kind.max_mhz = group.max_mhz;
+    CoreKindFacts kind{group, {}, std::nullopt};
     if (group.cpu && *group.cpu < machine.cpus.size()) kind.caches = ReadCaches(machine.cpus[*group.cpu]);
     if (i < core_clocks.size()) kind.core_mhz = core_clocks[i];
     if (kind.core_mhz) facts.core_mhz = std::max(facts.core_mhz.value_or(0), *kind.core_mhz);

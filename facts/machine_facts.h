@@ -12,14 +12,10 @@
 #include "cpu/topology.h"
 #include "facts/cpuid_facts.h"
 
-struct CoreKindFacts {
-  CoreKind type = CoreKind::kGeneral;
-  std::string_view core;  // the core's name; empty where no table row knows it
-  std::optional<int> cores;
-  std::optional<int> threads;
-  std::optional<uint32_t> max_mhz;  // rated maximum
-  std::vector<CacheFact> caches;    // as a CPU of this kind lists them
-  std::optional<double> core_mhz;   // measured on a CPU of this kind; live only
+// One kind of core as the topology counts it, with what a CPU of that kind tells.
+struct CoreKindFacts : CoreKindGroup {
+  std::vector<CacheFact> caches;   // as a CPU of this kind lists them
+  std::optional<double> core_mhz;  // measured on a CPU of this kind; live only
 };
 
 struct MachineFacts {
@@ -42,7 +38,9 @@ struct MachineFacts {
 // "Raptor Cove, 8 cores, 16 threads, up to 5800 MHz, L1d 48 KB, L1i 32 KB, L2 2048 KB": what
 // is known of one kind of core, for the text report and the Summary's hint alike.
 std::string CoreKindText(const CoreKindFacts& kind);
-// "123 MHz", "3581.83 MHz": two decimals at most, a point whatever the locale.
+// "123", "3581.83": two decimals at most, a point whatever the locale; as scripts read numbers.
+std::string PointDecimalText(double value);
+// The same with " MHz" after it.
 std::string MhzText(double mhz);
 
 // Pure: the machine's snapshots (and, live, the kernel's view) with the clocks measured on each

@@ -99,7 +99,7 @@ ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, Ti
 ActivationInputs ThisMachineInputs(TimeSource& time) {
   ActivationInputs inputs = MakeActivationInputs(ReadThisProcessor(), time);
   inputs.machine = std::make_shared<const Machine>(ReadLiveMachine());
-  inputs.live = true;
+  inputs.live = &time == &SystemTime();
   return inputs;
 }
 

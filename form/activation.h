@@ -18,7 +18,8 @@ struct ActivationInputs {
   CpuidState cpu;
   // Every CPU of the machine, shared read-only; none: `cpu` alone, speaking for its package.
   std::shared_ptr<const Machine> machine;
-  // This machine, read now: its cores' clock is measured on each kind of core.
+  // This machine, read now and timed by the system's clock: its cores' clock is measured on
+  // each kind of core (a simulated clock could not time them).
   bool live = false;
   // The recorded machine's file name, for the window's title; empty for this machine.
   std::string dump_name;
@@ -32,7 +33,8 @@ struct ActivationInputs {
 ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time);
 // A recorded machine: its first CPU is the one the pages describe.
 ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, TimeSource& time);
-// This machine, every CPU read live, and `time` (the system clock by default), as above.
+// This machine, every CPU read live, and `time` (the system clock by default), as above; live
+// only with the system clock.
 ActivationInputs ThisMachineInputs(TimeSource& time = SystemTime());
 
 // Every run repeats every step on the main window's state (MainFormState) and returns the

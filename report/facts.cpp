@@ -1,7 +1,6 @@
 // Gathering the report's named facts and writing them as JSON and as the text's features section.
 #include "report/facts.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "clock/frequency_leaf.h"
@@ -61,11 +60,8 @@ std::string Text(const std::string& latin1) {
 
 std::string Number(double value) {
   if (!std::isfinite(value)) return "null";
-  char buffer[32];
-  // Two decimals at most, a point whatever the locale.
-  double rounded = std::round(value * 100) / 100;
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
-  return error == std::errc() ? std::string(buffer, end) : "null";
+  const std::string text = PointDecimalText(value);
+  return text == "?" ? "null" : text;
 }
 
 template <typename T>

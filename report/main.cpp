@@ -50,9 +50,7 @@ int main(int argc, char** argv) {
   std::optional<SimulatedTimeSource> clock;
   if (options.clock_mhz) clock.emplace(*options.clock_mhz);
   TimeSource& time = clock ? static_cast<TimeSource&>(*clock) : SystemTime();
-  ActivationInputs inputs = dump ? MakeActivationInputs(dump, time) : ThisMachineInputs(time);
-  // The cores' clock is timed by the system's clock: with a clock given, not measured at all.
-  if (clock) inputs.live = false;
+  const ActivationInputs inputs = dump ? MakeActivationInputs(dump, time) : ThisMachineInputs(time);
 
   try {
     FormState form = MainFormState();

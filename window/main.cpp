@@ -72,8 +72,6 @@ int main(int argc, char** argv) {
     inputs.dump_name = std::filesystem::path(*options.cpuid_dump).filename().string();
   } else {
     inputs = ThisMachineInputs(time);
-    // The cores' clock is timed by the system's clock: with a clock given, not measured at all.
-    if (simulated) inputs.live = false;
   }
   std::future<FormState> first_fill = BeginFirstFill(inputs);
   // The toolkit sees only the program name: the command line is ours alone.
