@@ -68,6 +68,18 @@ std::string CoreKindText(const CoreKindFacts& kind) {
   return text;
 }
 
+std::string MachineCountsText(const MachineFacts& machine) {
+  std::string text;
+  auto add = [&](const std::optional<int>& count, std::string_view noun) {
+    if (count) text += (text.empty() ? "" : ", ") + Counted(*count, noun);
+  };
+  add(machine.packages, "package");
+  add(machine.cores, "core");
+  add(machine.threads, "thread");
+  if (!machine.whole && !text.empty()) text += " per package";
+  return text;
+}
+
 std::string MachineFacts::CoresText() const {
   if (core_types.size() < 2) return cores ? std::to_string(*cores) : "";
   std::string text;

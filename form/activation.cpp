@@ -2,6 +2,9 @@
 #include "form/activation.h"
 
 #include <array>
+#include <future>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,7 @@
 #include "form/cores_step.h"
 #include "form/featureset_step.h"
 #include "form/flag_labels.h"
+#include "form/machine_detail_step.h"
 #include "form/main_form.h"
 #include "form/processor_clock_step.h"
 #include "form/system_lines.h"
@@ -105,32 +109,44 @@ ActivationInputs ThisMachineInputs(TimeSource& time) {
 
 namespace {
 
+// This machine's cores' clock, each kind timed on a thread pinned to a CPU of that kind. It is
+// started before the counter's interval and read after it: the chain runs on other threads while
+// the activation's own thread sleeps, so it adds nothing to the wait, and the counter's interval
+// is timed by its own clock readings, which the chain does not touch. Only the system's clock
+// times it, and that clock keeps no state, so sharing it is safe.
+std::future<std::vector<std::optional<double>>> StartCoreClocks(const ActivationInputs& inputs) {
+  if (!inputs.live || !inputs.machine) return {};
+  return std::async(std::launch::async, [machine = inputs.machine, time = inputs.time] {
+    return MeasureCoreClockPerKind(NamedTopology(*machine), *machine, *time,
+                                   RunAdditionChainOnCore);
+  });
+}
+
 // The machine's facts: a recorded machine's as its dump says, this machine's with the clock
-// each kind of core runs at, measured pinned to a CPU of that kind.
-MachineFacts MachineFactsOf(const ActivationInputs& inputs) {
+// each kind of core runs at.
+MachineFacts MachineFactsOf(const ActivationInputs& inputs,
+                            std::future<std::vector<std::optional<double>>> core_clocks) {
   if (!inputs.machine) {
     const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
     return ComputeMachineFacts(one, {});
   }
   std::vector<std::optional<double>> clocks;
-  if (inputs.live) {
-    clocks = MeasureCoreClockPerKind(NamedTopology(*inputs.machine), *inputs.machine, *inputs.time,
-                                     RunAdditionChainOnCore);
-  }
+  if (core_clocks.valid()) clocks = core_clocks.get();
   return ComputeMachineFacts(*inputs.machine, clocks);
 }
 
 }  // namespace
 
-// Every run repeats every step. The clock is measured first and everything else is computed
-// from the leaves and that reading at once; the steps then show the facts in the order the
+// Every run repeats every step. The clocks are measured first and everything else is computed
+// from the leaves and those readings at once; the steps then show the facts in the order the
 // pages were always filled, which matters where two steps write one control (the clock details
 // may replace the L2 size the cache step wrote).
 ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs) {
   const CpuidState& cpu = inputs.cpu;
+  auto core_clocks = StartCoreClocks(inputs);
   const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time, inputs.decimal_separator);
   ProcessorFacts facts = ComputeProcessorFacts(cpu, clock, inputs.decimal_separator);
-  facts.machine = MachineFactsOf(inputs);
+  facts.machine = MachineFactsOf(inputs, std::move(core_clocks));
   UseCoreClock(facts, inputs.decimal_separator);
   form.BuildNumber = kBuildNumber;
   SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
@@ -158,6 +174,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   ShowFeaturesetPage(form, facts);
   ShowClockDetails(form, facts);
   ShowCoreDetails(form, facts.core_details);
+  ShowMachineDetail(form, facts);
   ShowMemoryLines(form);
   ShowOperatingSystemLine(form);
   return facts;

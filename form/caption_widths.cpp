@@ -57,6 +57,7 @@ constexpr auto kCaptionWidths = std::to_array<CaptionWidthRow>({
     {Face::Regular, "Level:", 28},
     {Face::Regular, "Line Size:", 45},
     {Face::Regular, "Lines per Tag:", 64},
+    {Face::Regular, "Machine:", 42},
     {Face::Regular, "MMX", 23},
     {Face::Regular, "MMX+", 31},
     {Face::Regular, "Mhz", 20},

@@ -1,5 +1,8 @@
-// The Processor detail page: seven captioned read-only memos for the core architecture texts.
+// The Processor detail page: seven captioned read-only memos for the core architecture texts,
+// and for processors of today the machine around the core.
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "form/main_form.h"
 
@@ -27,11 +30,50 @@ constexpr auto kDetailRows = std::to_array<LayoutRow>({
     {K::Memo,  "Memo7",    "", 96, 320, 257, 89, "",                    kDetailMemo},
     {K::Label, "Label155", "",  0, 416,   A,  A, "Execution Speed:",    kPlain},
     {K::Memo,  "Memo8",    "", 96, 416, 257, 89, "",                    kDetailMemo},
+    {K::Label, "Label302", "",  0, 342,   A,  A, "Machine:",            kPlain | kHidden},
+    {K::Memo,  "Memo11",   "", 96, 342, 257, 180, "",                   kDetailMemo | kHidden},
+});
+
+struct Place {
+  std::string_view name;
+  int y, h;
+};
+
+// Today's core texts are short (three lines at most, two in most memos, the pipeline's one), so
+// the memos close up and the machine's memo takes the room they leave.
+constexpr auto kCompactPlaces = std::to_array<Place>({
+    {"Label147",   8, 0}, {"Memo2",   8,  36},
+    {"Label148",  52, 0}, {"Memo3",  52,  49},
+    {"Label151", 109, 0}, {"Memo4", 109,  49},
+    {"Label152", 166, 0}, {"Memo5", 166,  23},
+    {"Label153", 197, 0}, {"Memo6", 197,  36},
+    {"Label154", 241, 0}, {"Memo7", 241,  49},
+    {"Label155", 298, 0}, {"Memo8", 298,  36},
 });
 // clang-format on
+
+const LayoutRow& RowOf(std::string_view name) {
+  for (const LayoutRow& row : kDetailRows) {
+    if (row.name == name) return row;
+  }
+  throw std::logic_error("no detail row named " + std::string(name));
+}
 
 }  // namespace
 
 void AddDetailRows(FormState& form, std::string_view page) {
   form.AddRows(page, kDetailRows);
+}
+
+void LayOutDetailPage(FormState& form, bool with_machine) {
+  for (const Place& place : kCompactPlaces) {
+    const LayoutRow& row = RowOf(place.name);
+    const ControlState& control = form.At(place.name);
+    const int y = with_machine ? place.y : row.y;
+    // A label keeps the height its caption gave it.
+    const int h = row.kind == K::Label ? control.h : with_machine ? place.h : row.h;
+    SetControlBounds(form, place.name, control.x, y, control.w, h);
+  }
+  SetControlVisible(form, "Label302", with_machine);
+  SetControlVisible(form, "Memo11", with_machine);
 }

@@ -92,6 +92,10 @@ void FormState::Adopt(const FormState& other) {
     Change(mine, &ControlState::font_rgb, theirs.font_rgb);
     Change(mine, &ControlState::supported, theirs.supported);
     Change(mine, &ControlState::hint, theirs.hint);
+    Change(mine, &ControlState::x, theirs.x);
+    Change(mine, &ControlState::y, theirs.y);
+    Change(mine, &ControlState::w, theirs.w);
+    Change(mine, &ControlState::h, theirs.h);
   }
   BuildNumber = other.BuildNumber;
 }
@@ -161,4 +165,12 @@ void SetFlagSupported(FormState& form, std::string_view name, bool supported) {
 
 void SetHint(FormState& form, std::string_view name, const std::string& hint) {
   Change(form.At(name), &ControlState::hint, hint);
+}
+
+void SetControlBounds(FormState& form, std::string_view name, int x, int y, int w, int h) {
+  ControlState& control = form.At(name);
+  Change(control, &ControlState::x, x);
+  Change(control, &ControlState::y, y);
+  Change(control, &ControlState::w, w);
+  Change(control, &ControlState::h, h);
 }

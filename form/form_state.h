@@ -80,3 +80,5 @@ void SetControlEnabled(FormState& form, std::string_view name, bool enabled);
 void SetControlVisible(FormState& form, std::string_view name, bool visible);
 void SetFlagSupported(FormState& form, std::string_view name, bool supported);
 void SetHint(FormState& form, std::string_view name, const std::string& hint);
+// Moves and sizes a control; a control as wide as its caption keeps that width.
+void SetControlBounds(FormState& form, std::string_view name, int x, int y, int w, int h);

@@ -13,5 +13,8 @@ void AddSummaryRows(FormState& form, std::string_view page);
 void AddCacheRows(FormState& form, std::string_view page);
 void AddFeaturesetRows(FormState& form, std::string_view page);
 void AddDetailRows(FormState& form, std::string_view page);
+// The Processor detail page as the period's processors have it, or closed up with the machine's
+// memo below the core texts.
+void LayOutDetailPage(FormState& form, bool with_machine);
 void AddSupportRows(FormState& form, std::string_view page);
 void AddStripRows(FormState& form);

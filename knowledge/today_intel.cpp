@@ -20,7 +20,10 @@
 //   disclosures). A text no source states is left empty.
 //
 // - Core texts of the later Coves: Intel's architecture day disclosures (Willow Cove's 1.25 MB
-//   L2, Raptor Cove's 2 MB L2) and the optimization manual's chapters on each client core.
+//   L2, Raptor Cove's 2 MB L2) and the optimization manual's chapters on each client core;
+//   Redwood Cove (Meteor Lake's P-core, Granite Rapids' core): Intel's Meteor Lake disclosures
+//   at Hot Chips 2023 (a Golden Cove core with the L1 code cache doubled to 64 KB and 2 MB of
+//   L2), the sizes as the processor's own leaf 4 states them.
 // - Xeon 6 sockets (6900 series LGA7529, 6700 series LGA4710), the HX parts' BGA packages,
 //   Twin Lake (N150, N250, Core 3 N350 and N355) and Rangeley (the Atom C2000 communications
 //   parts, model numbers ending in 8, on Avoton's die): Intel's product pages.
@@ -256,8 +259,8 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0xBA, 0xBA, kFirstStepping, kLastStepping, Ends("HK"),       "Raptor Lake-P",                "Intel 7",        "BGA1744",   "BGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xBA, 0xBA, kFirstStepping, kLastStepping, Ends("H"),        "Raptor Lake-P",                "Intel 7",        "BGA1744",   "BGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xBA, 0xBA, kFirstStepping, kLastStepping, "",               "Raptor Lake-P",                "Intel 7",        "",          "",       "Golden Cove"},
-  {kVendorIntel, 6, 0xAA, 0xAA, kFirstStepping, kLastStepping, "",               "Meteor Lake",                  "Intel 4",        "BGA2049",   "BGA",    ""},
-  {kVendorIntel, 6, 0xAC, 0xAC, kFirstStepping, kLastStepping, "",               "Meteor Lake",                  "Intel 4",        "",          "",       ""},
+  {kVendorIntel, 6, 0xAA, 0xAA, kFirstStepping, kLastStepping, "",               "Meteor Lake",                  "Intel 4",        "BGA2049",   "BGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAC, 0xAC, kFirstStepping, kLastStepping, "",               "Meteor Lake",                  "Intel 4",        "",          "",       "Redwood Cove"},
   {kVendorIntel, 6, 0xC5, 0xC5, kFirstStepping, kLastStepping, "",               "Arrow Lake-H",                 "N3B",            "BGA2049",   "BGA",    "Lion Cove"},
   {kVendorIntel, 6, 0xB5, 0xB5, kFirstStepping, kLastStepping, "",               "Arrow Lake-U",                 "Intel 3",        "",          "",       ""},
   {kVendorIntel, 6, 0xC6, 0xC6, kFirstStepping, kLastStepping, Ends("HX"),       "Arrow Lake-HX",                "N3B",            "BGA2114",   "BGA",    "Lion Cove"},
@@ -267,10 +270,10 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0xD5, 0xD5, kFirstStepping, kLastStepping, "",               "Wildcat Lake",                 "18A",            "",          "",       ""},
   {kVendorIntel, 6, 0x8F, 0x8F, kFirstStepping, kLastStepping, "",               "Sapphire Rapids",              "Intel 7",        "LGA4677",   "LGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xCF, 0xCF, kFirstStepping, kLastStepping, "",               "Emerald Rapids",               "Intel 7",        "LGA4677",   "LGA",    "Raptor Cove"},
-  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "Xeon(R) 69",     "Granite Rapids",               "Intel 3",        "LGA7529",   "LGA",    ""},
-  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "Xeon(R) 67",     "Granite Rapids",               "Intel 3",        "LGA4710",   "LGA",    ""},
-  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "",               "Granite Rapids",               "Intel 3",        "",          "",       ""},
-  {kVendorIntel, 6, 0xAE, 0xAE, kFirstStepping, kLastStepping, "",               "Granite Rapids-D",             "Intel 3",        "",          "",       ""},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "Xeon(R) 69",     "Granite Rapids",               "Intel 3",        "LGA7529",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "Xeon(R) 67",     "Granite Rapids",               "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "",               "Granite Rapids",               "Intel 3",        "",          "",       "Redwood Cove"},
+  {kVendorIntel, 6, 0xAE, 0xAE, kFirstStepping, kLastStepping, "",               "Granite Rapids-D",             "Intel 3",        "",          "",       "Redwood Cove"},
   // Atom and the E-cores
   {kVendorIntel, 6, 0x1C, 0x1C, kFirstStepping, kLastStepping, " Z5",            "Silverthorne (Bonnell)",       "45 nm",          "",          "",       "Bonnell"},
   {kVendorIntel, 6, 0x1C, 0x1C, kFirstStepping, kLastStepping, " 230 ",          "Diamondville (Bonnell)",       "45 nm",          "",          "",       "Bonnell"},
@@ -502,6 +505,15 @@ constexpr CoreDetailRow kIntelCores[] = {
   {"Raptor Cove", {
     "Out-of-order and Speculative Execution, 6-wide, 2 Threads per Core (SMT)",
     "512 Entry ROB, 4K \xB5OP Cache, 48 KB L1 Data, 2 MB L2 per Core",
+    "",
+    "",
+    "6 Decoders, 8 \xB5OPs/Cycle from \xB5OP Cache, 6-wide Allocation",
+    "12 Ports: 5x ALU, 3x Load, 2x Store Address, 2x Store Data",
+    "Up to 12 \xB5OPs/Cycle dispatched, 6 allocated; 3 Loads and 2 Stores/Cycle",
+  }},
+  {"Redwood Cove", {
+    "Out-of-order and Speculative Execution, 6-wide, 2 Threads per Core (SMT)",
+    "512 Entry ROB, 4K \xB5OP Cache, 64 KB L1 Code, 48 KB L1 Data, 2 MB L2 per Core",
     "",
     "",
     "6 Decoders, 8 \xB5OPs/Cycle from \xB5OP Cache, 6-wide Allocation",

@@ -77,7 +77,7 @@ struct CaptionedField {
 
 constexpr auto kCaptionedFields = std::to_array<CaptionedField>({
     {"Memo2", "Label147"}, {"Memo3", "Label148"}, {"Memo4", "Label151"}, {"Memo5", "Label152"},
-    {"Memo6", "Label153"}, {"Memo7", "Label154"}, {"Memo8", "Label155"},
+    {"Memo6", "Label153"}, {"Memo7", "Label154"}, {"Memo8", "Label155"}, {"Memo11", "Label302"},
     {"Edit2", "Label184"}, {"Edit1", "Label182"}, {"Memo9", "Label181"},
 });
 // clang-format on

@@ -151,6 +151,13 @@ void ShowControlState(QWidget& widget, const ControlState& control) {
     // hidden flag is what "the control's own visibility" means.
     if (widget.isHidden() == control.visible) widget.setHidden(!control.visible);
   }
+  if (control.kind != ControlKind::Page) {
+    // Today's processors lay some pages out anew; a label as wide as its caption keeps the
+    // width it was built with.
+    const QRect bounds(control.x, control.y, control.auto_width ? widget.width() : control.w,
+                       control.h);
+    if (widget.geometry() != bounds) widget.setGeometry(bounds);
+  }
   if (control.font_rgb) ApplyFontColor(widget, QColor::fromRgb(*control.font_rgb));
   if (control.supported) MarkFlagSupport(widget, *control.supported);
   if (!control.hint.empty() || !widget.toolTip().isEmpty()) widget.setToolTip(Text(control.hint));

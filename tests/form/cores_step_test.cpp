@@ -4,25 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "cpu/machine.h"
 #include "support/form_fixture.h"
 
 namespace {
 
 class CoresStepTest : public StateTest {
  protected:
-  // A whole recorded machine, activated as the window does with --cpuid-dump.
-  void OpenMachine(const std::string& dump) {
-    Open(dump, 3000);
-    auto machine = std::make_shared<const Machine>(ReadMachineDump(TestDataPath(dump)));
-    RunActivationSequence(form(), MakeActivationInputs(machine, Clock()));
-  }
-  void OpenOneCpu(const std::string& dump) {
-    Open(dump, 3000);
-    RunActivationSequence(form(), MachineInputs());
-  }
   std::string Hint(std::string_view name) { return form().At(name).hint; }
 };
 

@@ -257,7 +257,7 @@ TEST_F(TodayProcessorsTest, CoreTextsAllSevenOrNone) {
             "6 Decoders, 8 \xB5OPs/Cycle from \xB5OP Cache, "
             "6-wide Allocation");
 
-  UseDump("intel-modern/core-ultra-7-155h-meteor-lake.txt");
+  UseDump("intel-modern/core-ultra-7-355-panther-lake.txt");
   const CoreDetails none = FillCoreDetails(Cpu());
   for (TextField field : kCoreTexts) EXPECT_EQ(none.*field, "");
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cpu/machine.h"
 #include "facts/processor_facts.h"
 #include "form/activation.h"
 #include "form/main_form.h"
@@ -23,6 +24,19 @@ class StateTest : public RecordTest {
   void OpenOn(double mhz) {
     clock_ = std::make_unique<SimulatedTimeSource>(mhz);
     form_ = std::make_unique<FormState>(MainFormState());
+  }
+
+  // A whole recorded machine, activated as the window does with --cpuid-dump.
+  void OpenMachine(const std::string& dump, double mhz = 3000) {
+    Open(dump, mhz);
+    auto machine = std::make_shared<const Machine>(ReadMachineDump(TestDataPath(dump)));
+    RunActivationSequence(*form_, MakeActivationInputs(machine, *clock_));
+  }
+
+  // One recorded CPU, speaking for its package.
+  void OpenOneCpu(const std::string& dump, double mhz = 3000) {
+    Open(dump, mhz);
+    RunActivationSequence(*form_, MachineInputs());
   }
 
   // What an activation reads: the processor, the clock, the locale now.

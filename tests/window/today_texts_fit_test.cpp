@@ -1,14 +1,17 @@
-// Every text today's processor tables can put on the Summary page fits its panel unclipped, and
-// every flag name on today's Featureset page fits its label, inside its frame, inside the page.
+// Every text today's processor tables can put on the Summary page fits its panel unclipped,
+// every flag name on today's Featureset page fits its label, inside its frame, inside the page,
+// and today's Processor detail page holds its core texts and the machine's memo whole.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cpu/machine.h"
 #include "form/today_flag_labels.h"
 #include "knowledge/today_processors.h"
 #include "support/dump_fixture.h"
@@ -101,6 +104,82 @@ TEST(TodayTextsFit, EveryFlagOfTodaysFeaturesetFitsItsLabelAndFrame) {
       EXPECT_FALSE(label->geometry().intersects(Control(form, other.control).geometry()))
           << flag.control << " overlaps " << other.control;
     }
+  }
+}
+
+// Today's Processor detail page, closed up around the machine's memo, after an activation.
+class TodaysDetailPage {
+ public:
+  explicit TodaysDetailPage(const std::string& whole_machine_dump)
+      : clock_(3000),
+        form_(MakeActivationInputs(
+            std::make_shared<const Machine>(ReadMachineDump(TestDataPath(whole_machine_dump))),
+            clock_)) {
+    form_.setAttribute(Qt::WA_DontShowOnScreen);
+    form_.show();
+    form_.FormActivate();
+    QWidget& page = Control(form_, "TabSheet4");
+    static_cast<QTabWidget&>(Control(form_, "PageControl1")).setCurrentWidget(&page);
+  }
+  TForm1& form() { return form_; }
+
+  // Whether `text`, wrapped at the memo's width, stays inside it: the memos have no scroll bar.
+  bool Fits(std::string_view memo_name, const std::string& text) {
+    auto& memo = static_cast<QPlainTextEdit&>(Control(form_, memo_name));
+    const int margins = 2 * static_cast<int>(memo.document()->documentMargin());
+    const QRect room = memo.viewport()->rect().adjusted(0, 0, -margins, -margins);
+    const QRect needed = QFontMetrics(memo.font()).boundingRect(
+        QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, ToQString(text));
+    return needed.height() <= room.height();
+  }
+
+ private:
+  SimulatedTimeSource clock_;
+  TForm1 form_;
+};
+
+TEST(TodayTextsFit, EveryCoreTextFitsItsMemoOnTodaysDetailPage) {
+  TodaysDetailPage page("whole-machine/core-ultra-7-155h.txt");
+  ASSERT_FALSE(Control(page.form(), "Memo11").isHidden());
+  const std::string_view memos[] = {"Memo2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo7", "Memo8"};
+  for (const TodayTables* tables : {&kIntelToday, &kAmdToday, &kOtherToday}) {
+    for (const CoreDetailRow& row : tables->cores) {
+      for (size_t i = 0; i < std::size(memos); ++i) {
+        EXPECT_TRUE(page.Fits(memos[i], std::string(row.texts[i])))
+            << row.core << " in " << memos[i] << ": \"" << row.texts[i] << "\"";
+      }
+    }
+  }
+  // Nothing laid out anew runs off the bottom of the page or lies on another control (the memos
+  // have always reached past its right edge).
+  QWidget& detail = Control(page.form(), "TabSheet4");
+  std::vector<QWidget*> shown;
+  for (QWidget* child : detail.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isHidden()) shown.push_back(child);
+  }
+  for (QWidget* control : shown) {
+    EXPECT_LE(control->geometry().bottom(), detail.rect().bottom())
+        << control->objectName().toStdString();
+    for (QWidget* other : shown) {
+      if (other != control && other->geometry().intersects(control->geometry())) {
+        ADD_FAILURE() << control->objectName().toStdString() << " overlaps "
+                      << other->objectName().toStdString();
+      }
+    }
+  }
+}
+
+TEST(TodayTextsFit, EveryWholeMachineFitsTheMachineMemo) {
+  for (const char* dump :
+       {"core-i9-12900k.txt", "core-i9-12900k-e-cores-off.txt", "core-i9-13900k.txt",
+        "core-ultra-7-155h.txt", "core-ultra-7-265k.txt", "core-ultra-9-288v.txt",
+        "epyc-genoa-384t.txt", "ryzen-9-7950x.txt", "strix-point-24t.txt",
+        "xeon-sapphire-rapids-72t.txt"}) {
+    TodaysDetailPage page(std::string("whole-machine/") + dump);
+    const std::vector<std::string> lines = MemoLines(page.form().State(), "Memo11");
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    EXPECT_TRUE(page.Fits("Memo11", text)) << dump << ":\n" << text;
   }
 }
 
