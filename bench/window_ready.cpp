@@ -186,7 +186,8 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
 
   RecordingTimeSource clock;
   std::setlocale(LC_ALL, "");
-  const ActivationInputs inputs = MakeActivationInputs(ReadThisProcessor(), clock);
+  // As the window program does: every CPU of this machine read before the toolkit starts.
+  const ActivationInputs inputs = ThisMachineInputs(clock);
   std::future<FormState> first_fill = BeginFirstFill(inputs);
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
