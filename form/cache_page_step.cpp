@@ -121,7 +121,8 @@ void ShowDeterministicList(FormState& form, const CachePageFacts& page) {
   SetMemoLines(form, "Memo1", lines);
 }
 
-// One L3 instance as the extended table words the L2 above it, and the threads sharing it.
+// One L3 instance as the extended table words the L2 above it, how many a package holds, and
+// the threads sharing each.
 void ShowL3Box(FormState& form, const CachePageFacts& page) {
   const CacheGeometry* l3 = nullptr;
   for (const CacheGeometry& cache : page.deterministic) {
@@ -129,7 +130,10 @@ void ShowL3Box(FormState& form, const CachePageFacts& page) {
   }
   SetControlVisible(form, "GroupBox10", l3 != nullptr);
   if (l3 == nullptr) return;
-  SetCaption(form, "Label315", std::to_string(*l3->size_bytes / 1024) + " Kb");
+  const uint64_t size_kb = *l3->size_bytes / 1024;
+  const bool counted = page.L3Instances > 1 && size_kb == static_cast<uint64_t>(page.L3SizeKB);
+  SetCaption(form, "Label315", (counted ? std::to_string(page.L3Instances) + " x " : "") +
+                                   std::to_string(size_kb) + " Kb");
   SetCaption(form, "Label316",
              l3->fully_associative ? "Full-Way" : std::to_string(l3->ways) + "-Way");
   SetCaption(form, "Label317", std::to_string(l3->partitions));

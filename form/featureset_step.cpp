@@ -11,6 +11,7 @@
 #include "facts/processor_facts.h"
 #include "form/flag_labels.h"
 #include "form/form_state.h"
+#include "form/main_form.h"
 #include "form/today_flag_labels.h"
 
 namespace {
@@ -144,22 +145,35 @@ void ShowExtendedRow(FormState& form, const ProcessorFacts& facts, int entry) {
   }
 }
 
-// A processor of today: its own frames in place of the period's, each label lit where the
-// processor has the flag the label names.
-void ShowTodayFlags(FormState& form, const ProcessorFacts& facts) {
+// Today's frames in place of the period's boxes, or the period's page as the layout made it.
+void ShowTodayFrames(FormState& form, bool today) {
+  static const FormState fresh = MainFormState();
   const int page = form.At(kTodayFlagFrames[0]).parent;
   for (const ControlState& control : form.Controls()) {
-    if (control.parent == page) SetControlVisible(form, control.name, false);
+    if (control.parent == page) {
+      SetControlVisible(form, control.name, !today && fresh.At(control.name).visible);
+    }
   }
-  for (std::string_view frame : kTodayFlagFrames) SetControlVisible(form, frame, true);
+  for (std::string_view frame : kTodayFlagFrames) SetControlVisible(form, frame, today);
+  if (!today) {
+    for (const TodayFlagLabel& label : TodayFlagLabels()) {
+      SetControlVisible(form, label.control, false);
+    }
+  }
+}
+
+// A processor of today: each label lit where the processor has the flag the label names.
+void ShowTodayFlags(FormState& form, const ProcessorFacts& facts) {
   const std::vector<std::string_view>& names = facts.feature_names;
   for (const TodayFlagLabel& label : TodayFlagLabels()) {
     SetControlVisible(form, label.control, true);
     const bool set = std::find(names.begin(), names.end(), label.name) != names.end();
     ApplyFeaturesetFlagRule(form, label.control, set ? 1 : 0);
-    if (set && label.name == kVersionedFlag && facts.avx10_version > 0) {
+    if (label.name == kVersionedFlag) {
+      const bool versioned = set && facts.avx10_version > 0;
       SetCaption(form, label.control,
-                 std::string(label.name) + "." + std::to_string(facts.avx10_version));
+                 std::string(label.name) +
+                     (versioned ? "." + std::to_string(facts.avx10_version) : ""));
     }
   }
 }
@@ -167,6 +181,7 @@ void ShowTodayFlags(FormState& form, const ProcessorFacts& facts) {
 }  // namespace
 
 void ShowFeaturesetPage(FormState& form, const ProcessorFacts& facts) {
+  ShowTodayFrames(form, facts.of_today);
   for (const FlagLabel& row : kEcxColumn) {
     ApplyFeaturesetFlagRule(form, row.label, row.flag.Value(facts.flags, facts.extended));
   }

@@ -248,13 +248,13 @@ TEST_F(CachePageTest, TodaysAmdUsesTheNewerEncodings) {
   EXPECT_EQ(Text("Label167"), "16-Way");
 }
 
-// Beside the L2: one L3 instance and the threads sharing it, for today's AMD only; the box
-// goes again when the next processor has no such table.
+// Beside the L2: one L3 instance, how many the package holds and the threads sharing each, for
+// today's AMD only; the box goes again when the next processor has no such table.
 TEST_F(CachePageTest, TodaysAmdShowsOneL3InstanceBesideTheL2) {
   Open("amd-modern/ryzen-9-9950x-granite-ridge.txt");
   ShowCacheInfo(form(), Facts());
   EXPECT_FALSE(Hidden("GroupBox10"));
-  const std::pair<const char*, const char*> rows[] = {{"Label315", "32768 Kb"},
+  const std::pair<const char*, const char*> rows[] = {{"Label315", "2 x 32768 Kb"},
                                                       {"Label316", "16-Way"},
                                                       {"Label317", "1"},
                                                       {"Label318", "64 Bytes"},

@@ -119,16 +119,31 @@ TEST_F(FeaturesetTodayTest, EveryExtensionOfTodayHasALabel) {
   for (std::string_view name : extensions) EXPECT_NE(Shown(name), nullptr) << name;
 }
 
-// The period's page stays as it was: today's frames, and the labels in them, stay hidden.
+// The period's page stays as it was: today's frames stay hidden, also where the same page showed
+// a processor of today before.
 TEST_F(FeaturesetTodayTest, PeriodProcessorsNeverSeeTodaysFrames) {
+  const FormState fresh = MainFormState();
   for (const char* dump : {"intel/pentium-4-1.60-northwood.txt", "amd/athlon-64-3000.txt"}) {
-    SCOPED_TRACE(dump);
-    ASSERT_FALSE(Show(dump).of_today);
-    for (std::string_view frame : kTodayFlagFrames) EXPECT_TRUE(Hidden(frame)) << frame;
-    for (const TodayFlagLabel& label : TodayFlagLabels()) EXPECT_TRUE(Hidden(label.control));
-    EXPECT_FALSE(Hidden("Shape1"));
-    EXPECT_FALSE(Hidden("Label38"));
-    EXPECT_EQ(Text("Label15"), "sse3");
+    for (bool after_today : {false, true}) {
+      SCOPED_TRACE(std::string(dump) + (after_today ? " after Granite Rapids" : ""));
+      Open(dump);
+      if (after_today) {
+        UseDump("intel-modern/xeon-658x-granite-rapids.txt");
+        ShowFeaturesetPage(form(), Facts());
+        UseDump(dump);
+      }
+      ProcessorFacts facts = Facts();
+      ShowFeaturesetPage(form(), facts);
+      ASSERT_FALSE(facts.of_today);
+      for (std::string_view frame : kTodayFlagFrames) EXPECT_TRUE(Hidden(frame)) << frame;
+      for (const TodayFlagLabel& label : TodayFlagLabels()) EXPECT_TRUE(Hidden(label.control));
+      for (const ControlState& control : fresh.Controls()) {
+        if (control.parent == form().At("Shape1").parent) {
+          EXPECT_EQ(Hidden(control.name), !control.visible) << control.name;
+        }
+      }
+      EXPECT_EQ(Text("Label15"), "sse3");
+    }
   }
 }
 

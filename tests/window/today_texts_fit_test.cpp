@@ -48,7 +48,9 @@ std::vector<PanelTexts> TodayTexts() {
   // Cores by kind as long as the step lets them be, and the threads of a large machine.
   PanelTexts cores{"Panel40", {"8P+16E", "16P+8E", "4P+8E", "192"}};
   PanelTexts threads{"Panel41", {"384", "1024"}};
-  return {line, codename, platform, package, technology, stepping, l3, cores, threads};
+  // The Cache page's L3 box words the same instances.
+  PanelTexts l3_box{"Label315", {"16 x 98304 Kb", "12 x 32768 Kb"}};
+  return {line, codename, platform, package, technology, stepping, l3, cores, threads, l3_box};
 }
 
 TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
