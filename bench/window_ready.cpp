@@ -188,7 +188,7 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   std::setlocale(LC_ALL, "");
   // As the window program does: every CPU of this machine read before the toolkit starts.
   const ActivationInputs inputs = ThisMachineInputs(clock);
-  std::future<FormState> first_fill = BeginFirstFill(inputs);
+  FirstFill first_fill = BeginFirstFill(inputs);
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
   TForm1 form1(inputs);

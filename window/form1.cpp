@@ -7,11 +7,14 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <chrono>
+#include <exception>
+#include <memory>
 
 #include "components/screen_capture.h"
 #include "form/activation.h"
 #include "form/main_form.h"
 #include "platform/short_date.h"
+#include "platform/time_source.h"
 #include "window/accessible_names.h"
 #include "window/controls.h"
 #include "window/fonts.h"
@@ -29,6 +32,8 @@ namespace {
 
 // Outer size and place, frame included.
 constexpr QPoint kWindowPlace{357, 108};
+// Any rate: the early fill's clock figures are never painted.
+constexpr double kEarlyClockMhz = 1000;
 constexpr QSize kWindowSize{365, 613};
 constexpr QRect kPageControl{0, 0, 353, 553};
 
@@ -92,24 +97,34 @@ void TForm1::ShowState() {
   ShowFormState(state_, widgets_);
 }
 
-void TForm1::ExpectFirstFill(std::future<FormState> fill) {
+void TForm1::ExpectFirstFill(FirstFill fill) {
   first_fill_ = std::move(fill);
 }
 
 void TForm1::FillOnShow() {
-  if (!first_fill_.valid()) {
+  if (!first_fill_.whole.valid()) {
     FormActivate();
     return;
   }
-  // The clock is still being measured: the window's first painting (fonts, glyphs, the
-  // style's pieces) is prepared meanwhile, off screen, so that the filled window paints sooner.
-  if (first_fill_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  // The clock is still being measured. Meanwhile, before anything is painted, the widgets take
+  // what the leaves decide and the window's first painting (fonts, the texts' glyphs, the
+  // style's pieces) is rehearsed off screen: once the clock is known, only its figures change
+  // and the filled window paints sooner.
+  if (first_fill_.whole.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (first_fill_.early.valid()) {
+      try {
+        state_.Adopt(first_fill_.early.get());
+        ShowState();
+      } catch (const std::exception&) {
+        // The whole fill fails the same way and says so.
+      }
+    }
     QImage rehearsal(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     rehearsal.setDevicePixelRatio(devicePixelRatio());
     render(&rehearsal);
   }
   filled_ = true;
-  state_.Adopt(first_fill_.get());
+  state_.Adopt(first_fill_.whole.get());
   ShowState();
 }
 
@@ -142,7 +157,23 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-std::future<FormState> BeginFirstFill(ActivationInputs inputs) {
-  return std::async(std::launch::async,
-                    [inputs = std::move(inputs)] { return ActivatedMainFormState(inputs); });
+FirstFill BeginFirstFill(ActivationInputs inputs) {
+  auto early = std::make_shared<std::promise<FormState>>();
+  FirstFill fill;
+  fill.early = early->get_future();
+  fill.whole = std::async(std::launch::async, [inputs = std::move(inputs), early] {
+    // The leaves' part first, against a clock that costs no waiting: its figures are replaced
+    // by the measured ones a second later.
+    try {
+      SimulatedTimeSource instant(kEarlyClockMhz);
+      ActivationInputs quick = inputs;
+      quick.time = &instant;
+      quick.live = false;
+      early->set_value(ActivatedMainFormState(quick));
+    } catch (...) {
+      early->set_exception(std::current_exception());
+    }
+    return ActivatedMainFormState(inputs);
+  });
+  return fill;
 }

@@ -11,6 +11,14 @@
 class TGameInfo;
 class TScreenCapture;
 
+// The main window's first activation, run before the window is shown: `early` is what the
+// processor's leaves decide, ready at once, with the clock's figures not yet measured; `whole`
+// is the activation itself, ready once the clock's interval has passed. Either may be empty.
+struct FirstFill {
+  std::future<FormState> early;
+  std::future<FormState> whole;
+};
+
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -26,7 +34,7 @@ class TForm1 : public QWidget {
   // A first fill begun on a thread of its own before the window was made (BeginFirstFill), so
   // that the clock's measuring interval passes while the widgets are made: the window shows
   // its result when first shown, instead of running the sequence then.
-  void ExpectFirstFill(std::future<FormState> fill);
+  void ExpectFirstFill(FirstFill fill);
 
   // What the window shows, as data; after changing it, ShowState shows the change.
   FormState& State() { return state_; }
@@ -50,7 +58,7 @@ class TForm1 : public QWidget {
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
   bool filled_ = false;
-  std::future<FormState> first_fill_;
+  FirstFill first_fill_;
   // The window manager's activation of a window that has just filled itself on showing: the
   // fill stood for it, so the program starts with one measurement, not two.
   bool start_activation_due_ = false;
@@ -58,4 +66,4 @@ class TForm1 : public QWidget {
 
 // Begins the main window's first activation on a thread of its own. The thread reads nothing
 // but `inputs`, which it takes by value.
-std::future<FormState> BeginFirstFill(ActivationInputs inputs);
+FirstFill BeginFirstFill(ActivationInputs inputs);

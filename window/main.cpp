@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   } else {
     inputs = ThisMachineInputs(time);
   }
-  std::future<FormState> first_fill = BeginFirstFill(inputs);
+  FirstFill first_fill = BeginFirstFill(inputs);
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
   QApplication app(toolkit_argc, argv);

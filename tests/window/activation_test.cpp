@@ -290,11 +290,11 @@ TEST_F(ActivationTest, AWindowFirstShownFillsItselfOnceAndLaterActivationsAgain)
 // window shows that fill's result when first shown, not a fill of its own.
 TEST_F(ActivationTest, AFirstFillBegunBeforeTheWindowIsWhatItShows) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
-  form().ExpectFirstFill(std::async(std::launch::async, [inputs = MachineInputs()] {
-    FormState filled = ActivatedMainFormState(inputs);
-    SetCaption(filled, "Panel4", "from the first fill");
-    return filled;
-  }));
+  form().ExpectFirstFill({{}, std::async(std::launch::async, [inputs = MachineInputs()] {
+                             FormState filled = ActivatedMainFormState(inputs);
+                             SetCaption(filled, "Panel4", "from the first fill");
+                             return filled;
+                           })});
   ASSERT_EQ(Text("Panel3"), "");
   form().setAttribute(Qt::WA_DontShowOnScreen);
   form().show();
@@ -304,3 +304,24 @@ TEST_F(ActivationTest, AFirstFillBegunBeforeTheWindowIsWhatItShows) {
 }
 
 }  // namespace
+
+// The early part of the first fill is the whole fill but for the clock's own figures, so that
+// after the measuring interval only those change on the widgets.
+TEST_F(ActivationTest, TheEarlyFillDiffersFromTheWholeOnlyInTheClocksFigures) {
+  Open("intel/pentium-4-1.60-northwood.txt", 1700);
+  FirstFill fill = BeginFirstFill(MachineInputs());
+  const FormState early = fill.early.get();
+  const FormState whole = fill.whole.get();
+  std::vector<std::string> differing;
+  for (const ControlState& control : whole.Controls()) {
+    const ControlState& before = early.At(control.name);
+    if (before.caption != control.caption || before.lines != control.lines ||
+        before.visible != control.visible || before.enabled != control.enabled ||
+        before.font_rgb != control.font_rgb || before.hint != control.hint) {
+      differing.push_back(control.name);
+    }
+  }
+  // Processor speed, system and bus clock, overclocking, and the two cache speeds.
+  EXPECT_EQ(differing, (std::vector<std::string>{"Panel18", "Panel20", "Panel21", "Panel23",
+                                                 "Panel30", "Panel31"}));
+}
