@@ -34,21 +34,22 @@ constexpr auto kDetailRows = std::to_array<LayoutRow>({
     {K::Memo,  "Memo11",   "", 96, 342, 257, 180, "",                   kDetailMemo | kHidden},
 });
 
-struct Place {
-  std::string_view name;
+// A captioned memo closed up: its caption stands at its top, as in the period's layout.
+struct CompactPlace {
+  std::string_view caption, memo;
   int y, h;
 };
 
 // Today's core texts are short (three lines at most, two in most memos, the pipeline's one), so
 // the memos close up and the machine's memo takes the room they leave.
-constexpr auto kCompactPlaces = std::to_array<Place>({
-    {"Label147",   8, 0}, {"Memo2",   8,  36},
-    {"Label148",  52, 0}, {"Memo3",  52,  49},
-    {"Label151", 109, 0}, {"Memo4", 109,  49},
-    {"Label152", 166, 0}, {"Memo5", 166,  23},
-    {"Label153", 197, 0}, {"Memo6", 197,  36},
-    {"Label154", 241, 0}, {"Memo7", 241,  49},
-    {"Label155", 298, 0}, {"Memo8", 298,  36},
+constexpr auto kCompactPlaces = std::to_array<CompactPlace>({
+    {"Label147", "Memo2",   8, 36},
+    {"Label148", "Memo3",  52, 49},
+    {"Label151", "Memo4", 109, 49},
+    {"Label152", "Memo5", 166, 23},
+    {"Label153", "Memo6", 197, 36},
+    {"Label154", "Memo7", 241, 49},
+    {"Label155", "Memo8", 298, 36},
 });
 // clang-format on
 
@@ -59,6 +60,11 @@ const LayoutRow& RowOf(std::string_view name) {
   throw std::logic_error("no detail row named " + std::string(name));
 }
 
+void MoveTo(FormState& form, std::string_view name, int y, int h) {
+  const ControlState& control = form.At(name);
+  SetControlBounds(form, name, control.x, y, control.w, h);
+}
+
 }  // namespace
 
 void AddDetailRows(FormState& form, std::string_view page) {
@@ -66,13 +72,12 @@ void AddDetailRows(FormState& form, std::string_view page) {
 }
 
 void LayOutDetailPage(FormState& form, bool with_machine) {
-  for (const Place& place : kCompactPlaces) {
-    const LayoutRow& row = RowOf(place.name);
-    const ControlState& control = form.At(place.name);
-    const int y = with_machine ? place.y : row.y;
-    // A label keeps the height its caption gave it.
-    const int h = row.kind == K::Label ? control.h : with_machine ? place.h : row.h;
-    SetControlBounds(form, place.name, control.x, y, control.w, h);
+  for (const CompactPlace& place : kCompactPlaces) {
+    const LayoutRow& memo = RowOf(place.memo);
+    const int y = with_machine ? place.y : memo.y;
+    MoveTo(form, place.memo, y, with_machine ? place.h : memo.h);
+    // The caption keeps the height its text gave it.
+    MoveTo(form, place.caption, y, form.At(place.caption).h);
   }
   SetControlVisible(form, "Label302", with_machine);
   SetControlVisible(form, "Memo11", with_machine);
