@@ -94,7 +94,9 @@ ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time) {
 ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, TimeSource& time) {
   CpuidState first = machine->cpus.empty() ? CpuidState() : machine->cpus.front();
   ActivationInputs inputs = MakeActivationInputs(std::move(first), time);
-  inputs.machine = std::move(machine);
+  std::promise<std::shared_ptr<const Machine>> read;
+  read.set_value(std::move(machine));
+  inputs.machine = read.get_future().share();
   return inputs;
 }
 
@@ -102,7 +104,13 @@ ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, Ti
 // CPUs are read beside it for their counts and kinds.
 ActivationInputs ThisMachineInputs(TimeSource& time) {
   ActivationInputs inputs = MakeActivationInputs(ReadThisProcessor(), time);
-  inputs.machine = std::make_shared<const Machine>(ReadLiveMachine());
+  // Pinning a thread to every CPU in turn takes milliseconds of every CPU: the reading waits
+  // for its first reader, the activation's cores' clock (StartCoreClocks), which starts with the
+  // clock's interval, so those milliseconds pass inside it and never delay its start.
+  inputs.machine = std::async(std::launch::deferred, [] {
+                     return std::shared_ptr<const Machine>(
+                         std::make_shared<const Machine>(ReadLiveMachine()));
+                   }).share();
   inputs.live = &time == &SystemTime();
   return inputs;
 }
@@ -112,12 +120,13 @@ namespace {
 // This machine's cores' clock, each kind timed on a thread pinned to a CPU of that kind. It is
 // started before the counter's interval and read after it: the chain runs on other threads while
 // the activation's own thread sleeps, so it adds nothing to the wait, and the counter's interval
-// is timed by its own clock readings, which the chain does not touch. Only the system's clock
-// times it, and that clock keeps no state, so sharing it is safe.
+// is timed by its own clock readings, which the chain does not touch. The system's clock times
+// it, as it times every live activation; it keeps no state, so another thread may read it.
 std::future<std::vector<std::optional<double>>> StartCoreClocks(const ActivationInputs& inputs) {
-  if (!inputs.live || !inputs.machine) return {};
-  return std::async(std::launch::async, [machine = inputs.machine, time = inputs.time] {
-    return MeasureCoreClockPerKind(NamedTopology(*machine), *machine, *time,
+  if (!inputs.live || !inputs.machine.valid()) return {};
+  return std::async(std::launch::async, [reading = inputs.machine] {
+    const Machine& machine = *reading.get();
+    return MeasureCoreClockPerKind(NamedTopology(machine), machine, SystemTime(),
                                    RunAdditionChainOnCore);
   });
 }
@@ -126,13 +135,13 @@ std::future<std::vector<std::optional<double>>> StartCoreClocks(const Activation
 // each kind of core runs at.
 MachineFacts MachineFactsOf(const ActivationInputs& inputs,
                             std::future<std::vector<std::optional<double>>> core_clocks) {
-  if (!inputs.machine) {
+  if (!inputs.machine.valid()) {
     const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
     return ComputeMachineFacts(one, {});
   }
   std::vector<std::optional<double>> clocks;
   if (core_clocks.valid()) clocks = core_clocks.get();
-  return ComputeMachineFacts(*inputs.machine, clocks);
+  return ComputeMachineFacts(*inputs.machine.get(), clocks);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The activation sequence: the one routine that computes and shows everything.
 #pragma once
 
+#include <future>
 #include <memory>
-
 #include <string>
 
 #include "cpu/machine.h"
@@ -14,10 +14,14 @@
 // Everything an activation reads from outside, taken by value before it starts, so that it may
 // run on any thread: the processor's leaves, the clock to measure against, and what the user's
 // locale says.
+// Every CPU of a machine, shared read-only; this machine's is read while the clock is measured,
+// so an activation waits for it only after the clock's interval.
+using MachineReading = std::shared_future<std::shared_ptr<const Machine>>;
+
 struct ActivationInputs {
   CpuidState cpu;
-  // Every CPU of the machine, shared read-only; none: `cpu` alone, speaking for its package.
-  std::shared_ptr<const Machine> machine;
+  // Every CPU of the machine; none (not valid): `cpu` alone, speaking for its package.
+  MachineReading machine;
   // This machine, read now and timed by the system's clock: its cores' clock is measured on
   // each kind of core (a simulated clock could not time them).
   bool live = false;

@@ -8,7 +8,9 @@
 #include <QTabWidget>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "components/screen_capture.h"
 #include "form/activation.h"
@@ -32,8 +34,6 @@ namespace {
 
 // Outer size and place, frame included.
 constexpr QPoint kWindowPlace{357, 108};
-// Any rate: the early fill's clock figures are never painted.
-constexpr double kEarlyClockMhz = 1000;
 constexpr QSize kWindowSize{365, 613};
 constexpr QRect kPageControl{0, 0, 353, 553};
 
@@ -41,6 +41,36 @@ constexpr QRect kPageControl{0, 0, 353, 553};
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Any rate: the early fill's clock figures are never painted.
+constexpr double kEarlyClockMhz = 1000;
+
+// A clock whose first wait does some work first and then waits only for what is left of it;
+// the measurement times its interval by the clock's readings, not by the wait asked for.
+class WorkingWait final : public TimeSource {
+ public:
+  WorkingWait(TimeSource& clock, std::function<void()> work)
+      : clock_(clock), work_(std::move(work)) {}
+  uint32_t TickCount() override { return clock_.TickCount(); }
+  int64_t PerformanceCounter() override { return clock_.PerformanceCounter(); }
+  int64_t PerformanceFrequency() override { return clock_.PerformanceFrequency(); }
+  uint64_t TimeStampCounter() override { return clock_.TimeStampCounter(); }
+  void Sleep(uint32_t milliseconds) override {
+    if (!work_) {
+      clock_.Sleep(milliseconds);
+      return;
+    }
+    const int64_t start = clock_.PerformanceCounter();
+    std::exchange(work_, nullptr)();
+    const int64_t spent_ms =
+        (clock_.PerformanceCounter() - start) * 1000 / clock_.PerformanceFrequency();
+    clock_.Sleep(spent_ms < milliseconds ? milliseconds - static_cast<uint32_t>(spent_ms) : 0);
+  }
+
+ private:
+  TimeSource& clock_;
+  std::function<void()> work_;
+};
 
 }  // namespace
 
@@ -161,18 +191,23 @@ FirstFill BeginFirstFill(ActivationInputs inputs) {
   auto early = std::make_shared<std::promise<FormState>>();
   FirstFill fill;
   fill.early = early->get_future();
-  fill.whole = std::async(std::launch::async, [inputs = std::move(inputs), early] {
-    // The leaves' part first, against a clock that costs no waiting: its figures are replaced
-    // by the measured ones a second later.
-    try {
-      SimulatedTimeSource instant(kEarlyClockMhz);
-      ActivationInputs quick = inputs;
-      quick.time = &instant;
-      quick.live = false;
-      early->set_value(ActivatedMainFormState(quick));
-    } catch (...) {
-      early->set_exception(std::current_exception());
-    }
+  fill.whole = std::async(std::launch::async, [inputs = std::move(inputs), early]() mutable {
+    // The leaves' part is worked out at the start of the clock's first wait, on this thread,
+    // against a clock that costs no waiting; its figures are replaced by the measured ones a
+    // second later. Another thread would compete with the toolkit's start for the processors
+    // and could delay the interval's start instead.
+    ActivationInputs quick = inputs;
+    quick.live = false;
+    WorkingWait wait(*inputs.time, [&quick, &early] {
+      try {
+        SimulatedTimeSource instant(kEarlyClockMhz);
+        quick.time = &instant;
+        early->set_value(ActivatedMainFormState(quick));
+      } catch (...) {
+        early->set_exception(std::current_exception());
+      }
+    });
+    inputs.time = &wait;
     return ActivatedMainFormState(inputs);
   });
   return fill;
