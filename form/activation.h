@@ -11,19 +11,21 @@
 #include "form/form_state.h"
 #include "platform/time_source.h"
 
-// Everything an activation reads from outside, taken by value before it starts, so that it may
-// run on any thread: the processor's leaves, the clock to measure against, and what the user's
-// locale says.
-// Every CPU of a machine, shared read-only; this machine's is read while the clock is measured,
-// so an activation waits for it only after the clock's interval.
+// Every CPU of a machine, shared read-only. This machine's is read by its first reader, which
+// is the activation's cores'-clock thread, started with the clock's interval, so the reading's
+// milliseconds pass inside it; a recorded machine's is ready.
 using MachineReading = std::shared_future<std::shared_ptr<const Machine>>;
 
+// Everything an activation reads from outside, taken by value before it starts, so that it may
+// run on any thread: the processor's leaves, the machine's CPUs (this machine's as a reading of
+// the kernel's files and each CPU's leaves, which needs neither the environment nor the
+// locale), the clock to measure against, and what the user's locale says.
 struct ActivationInputs {
   CpuidState cpu;
   // Every CPU of the machine; none (not valid): `cpu` alone, speaking for its package.
   MachineReading machine;
-  // This machine, read now and timed by the system's clock: its cores' clock is measured on
-  // each kind of core (a simulated clock could not time them).
+  // This machine, timed by the system's clock: its cores' clock is measured on each kind of
+  // core (a simulated clock could not time them).
   bool live = false;
   // The recorded machine's file name, for the window's title; empty for this machine.
   std::string dump_name;
