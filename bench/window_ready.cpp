@@ -186,7 +186,7 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
 
   RecordingTimeSource clock;
   std::setlocale(LC_ALL, "");
-  // As the window program does: every CPU of this machine read before the toolkit starts.
+  // As the window program does: every CPU of this machine, read inside the clock's interval.
   const ActivationInputs inputs = ThisMachineInputs(clock);
   FirstFill first_fill = BeginFirstFill(inputs);
   WatchingApplication app(argc, argv, timeline);

@@ -121,6 +121,13 @@ void ShowDeterministicList(FormState& form, const CachePageFacts& page) {
   SetMemoLines(form, "Memo1", lines);
 }
 
+// "2 x 32768" where a package holds two instances of a 32 MB L3.
+std::string L3SizeText(const CachePageFacts& page) {
+  if (page.L3SizeKB == 0) return {};
+  const std::string size = std::to_string(page.L3SizeKB);
+  return page.L3Instances > 1 ? std::to_string(page.L3Instances) + " x " + size : size;
+}
+
 // One L3 instance as the extended table words the L2 above it, how many a package holds, and
 // the threads sharing each.
 void ShowL3Box(FormState& form, const CachePageFacts& page) {
@@ -131,9 +138,10 @@ void ShowL3Box(FormState& form, const CachePageFacts& page) {
   SetControlVisible(form, "GroupBox10", l3 != nullptr);
   if (l3 == nullptr) return;
   const uint64_t size_kb = *l3->size_bytes / 1024;
-  const bool counted = page.L3Instances > 1 && size_kb == static_cast<uint64_t>(page.L3SizeKB);
-  SetCaption(form, "Label315", (counted ? std::to_string(page.L3Instances) + " x " : "") +
-                                   std::to_string(size_kb) + " Kb");
+  // Worded as the Summary words it, where both speak of the same instance.
+  const bool summarised = page.L3SizeKB != 0 && size_kb == static_cast<uint64_t>(page.L3SizeKB);
+  SetCaption(form, "Label315",
+             (summarised ? L3SizeText(page) : std::to_string(size_kb)) + " Kb");
   SetCaption(form, "Label316",
              l3->fully_associative ? "Full-Way" : std::to_string(l3->ways) + "-Way");
   SetCaption(form, "Label317", std::to_string(l3->partitions));
@@ -141,13 +149,6 @@ void ShowL3Box(FormState& form, const CachePageFacts& page) {
   SetCaption(form, "Label319", l3->sharing_threads != 0
                                    ? std::to_string(l3->sharing_threads) + " threads"
                                    : std::string());
-}
-
-// "2 x 32768" where a package holds two instances of a 32 MB L3.
-std::string L3SizeText(const CachePageFacts& page) {
-  if (page.L3SizeKB == 0) return {};
-  const std::string size = std::to_string(page.L3SizeKB);
-  return page.L3Instances > 1 ? std::to_string(page.L3Instances) + " x " + size : size;
 }
 
 void ShowL3Row(FormState& form, const CachePageFacts& page) {

@@ -11,7 +11,6 @@
 #include "facts/processor_facts.h"
 #include "form/flag_labels.h"
 #include "form/form_state.h"
-#include "form/main_form.h"
 #include "form/today_flag_labels.h"
 
 namespace {
@@ -145,21 +144,16 @@ void ShowExtendedRow(FormState& form, const ProcessorFacts& facts, int entry) {
   }
 }
 
-// Today's frames in place of the period's boxes, or the period's page as the layout made it.
+// Today's frames in place of the period's boxes, or every control of the page as the layout
+// laid it out; today's labels lie on the page too, and ShowTodayFlags shows them.
 void ShowTodayFrames(FormState& form, bool today) {
-  static const FormState fresh = MainFormState();
   const int page = form.At(kTodayFlagFrames[0]).parent;
   for (const ControlState& control : form.Controls()) {
-    if (control.parent == page) {
-      SetControlVisible(form, control.name, !today && fresh.At(control.name).visible);
-    }
+    if (control.parent != page) continue;
+    const bool laid_out_shown = (control.look & look::kHidden) == 0;
+    SetControlVisible(form, control.name, !today && laid_out_shown);
   }
   for (std::string_view frame : kTodayFlagFrames) SetControlVisible(form, frame, today);
-  if (!today) {
-    for (const TodayFlagLabel& label : TodayFlagLabels()) {
-      SetControlVisible(form, label.control, false);
-    }
-  }
 }
 
 // A processor of today: each label lit where the processor has the flag the label names.

@@ -46,11 +46,17 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 constexpr double kEarlyClockMhz = 1000;
 
 // A clock whose first wait does some work first and then waits only for what is left of it;
-// the measurement times its interval by the clock's readings, not by the wait asked for.
+// the measurement times its interval by the clock's readings, not by the wait asked for. Work
+// that no wait came for is done when the clock goes, so whoever waits for it is answered.
 class WorkingWait final : public TimeSource {
  public:
   WorkingWait(TimeSource& clock, std::function<void()> work)
       : clock_(clock), work_(std::move(work)) {}
+  ~WorkingWait() override {
+    if (work_) work_();
+  }
+  WorkingWait(const WorkingWait&) = delete;
+  WorkingWait& operator=(const WorkingWait&) = delete;
   uint32_t TickCount() override { return clock_.TickCount(); }
   int64_t PerformanceCounter() override { return clock_.PerformanceCounter(); }
   int64_t PerformanceFrequency() override { return clock_.PerformanceFrequency(); }

@@ -3,6 +3,9 @@
 // whose counter follows the core and recorded machines keep the counter's reading.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "facts/processor_facts.h"
 #include "support/dump_fixture.h"
 
@@ -47,14 +50,11 @@ TEST(CoreClockFacts, TodaysCoresShowTheirClockAndTurboIsNoOverclock) {
 }
 
 TEST(CoreClockFacts, TheCounterStaysWhereNoCoreClockApplies) {
-  const char* dumps[] = {
-      "intel/pentium-4-1.60-northwood.txt",  // the period's
-      "intel/core-i7-13700k.txt",            // no core clock measured: a recorded machine
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"intel/pentium-4-1.60-northwood.txt", 2400},  // the period's, whatever its cores ran at
+      {"intel/core-i7-13700k.txt", std::nullopt},    // no core clock measured: a recorded machine
   };
-  for (const char* dump : dumps) {
-    const std::optional<double> core =
-        std::string(dump).find("pentium") != std::string::npos ? std::optional<double>(2400)
-                                                               : std::nullopt;
+  for (const auto& [dump, core] : cases) {
     const ProcessorFacts facts = FactsOf(dump, 1700, core, 5400);
     EXPECT_DOUBLE_EQ(facts.clock.ClockMHz, 1700) << dump;
     EXPECT_EQ(facts.clock.ClockText, facts.counter.ClockText) << dump;
