@@ -41,16 +41,23 @@ install(FILES ${resource_dir}/${HALVANE_APP_ID}.metainfo.xml
 # The service and timer that keep node_exporter's textfile collector supplied: shipped with the
 # report, switched on by the administrator (systemctl enable --now halvane-report-textfile.timer).
 # The service names the program where this install puts it, so it is written at install time;
-# CPack installs with DESTDIR for that, the prefix then being the package's own.
+# CPack installs with DESTDIR for that, the prefix then being the package's own. systemd reads
+# system units only under /usr and /usr/local (and /etc), and the service runs as root, so an
+# install into any other prefix (~/.local) leaves them out and says so.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(systemd_unit_dir lib/systemd/system)
-install(CODE "set(HALVANE_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-              configure_file(\"${resource_dir}/halvane-report-textfile.service.in\"
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${systemd_unit_dir}/halvane-report-textfile.service\"
-                @ONLY)"
-        COMPONENT report)
-install(FILES ${resource_dir}/halvane-report-textfile.timer DESTINATION ${systemd_unit_dir}
+install(CODE "if(CMAKE_INSTALL_PREFIX MATCHES \"^/usr(/local)?/*$\")
+                set(HALVANE_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+                configure_file(\"${resource_dir}/halvane-report-textfile.service.in\"
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${systemd_unit_dir}/halvane-report-textfile.service\"
+                  @ONLY)
+                file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${systemd_unit_dir}\"
+                     TYPE FILE FILES \"${resource_dir}/halvane-report-textfile.timer\")
+              else()
+                message(STATUS \"Skipped the systemd service and timer: systemd reads them only \"
+                               \"under /usr or /usr/local, not \${CMAKE_INSTALL_PREFIX}\")
+              endif()"
         COMPONENT report)
 
 # The manual pages carry the project's version; Debian wants them compressed,
@@ -87,6 +94,7 @@ foreach(component halvane report)
 endforeach()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/package_tools.cmake)
 set(CPACK_PACKAGE_NAME halvane)
 set(CPACK_PACKAGE_VENDOR "Halvane developers")
 set(CPACK_PACKAGE_CONTACT "Halvane developers <support@halvane.example>")
@@ -121,11 +129,13 @@ set(CPACK_DEBIAN_REPORT_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_REPORT_PACKAGE_SOURCE halvane)
 set(CPACK_DEBIAN_REPORT_PACKAGE_SECTION utils)
 string(JOIN "\n" CPACK_DEBIAN_REPORT_DESCRIPTION
-       "print the processor report of Halvane as text or JSON"
+       "print the processor report of Halvane as text, JSON or Prometheus series"
        "halvane-report identifies the x86 processor it runs on as Halvane does and"
-       "prints the processor report as plain text or as JSON: name, codename,"
-       "caches, TLBs, clock and feature flags. It needs no display, so it suits"
-       "servers and scripts; it also reads recorded CPUID dumps.")
+       "prints the processor report as plain text, as JSON or as Prometheus series:"
+       "name, codename, caches, TLBs, clock and feature flags. It needs no display,"
+       "so it suits servers, scripts and monitoring; it also reads recorded CPUID"
+       "dumps. A systemd timer, installed switched off, keeps node_exporter's"
+       "textfile collector supplied.")
 # Only what the program links: no fonts, nothing of a desktop.
 set(CPACK_DEBIAN_REPORT_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -15,13 +15,36 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
-// One entry of QT_QPA_PLATFORM ("xcb:option=value") can be used with what is set.
-bool PlatformUsable(std::string_view entry, const DisplayEnvironment& environment) {
-  std::string_view name = entry.substr(0, entry.find(':'));
-  if (name == "xcb") return !environment.x_display.empty();
-  if (name.starts_with("wayland")) return !environment.wayland_display.empty();
+std::string_view PlatformName(std::string_view entry) { return entry.substr(0, entry.find(':')); }
+
+bool IsWayland(std::string_view name) { return name.starts_with("wayland"); }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Why one display cannot be used, or "" where it can.
+std::string XRefusal(const DisplayEnvironment& environment, const DisplayAnswers& answers) {
+  if (environment.x_display.empty()) return "no X display is set (DISPLAY)";
+  if (!answers.x) return "the X display " + Quoted(environment.x_display) + " does not answer";
+  return "";
+}
+
+std::string WaylandRefusal(const DisplayEnvironment& environment, const DisplayAnswers& answers) {
+  if (environment.wayland_display.empty()) return "no Wayland display is set (WAYLAND_DISPLAY)";
+  if (!answers.wayland) {
+    return "the Wayland display " + Quoted(environment.wayland_display) + " does not answer";
+  }
+  if (!answers.wayland_toolkit) {
+    return "Qt's Wayland platform is not installed (Debian's qt6-wayland)";
+  }
+  return "";
+}
+
+std::string Refusal(std::string_view name, const DisplayEnvironment& environment,
+                    const DisplayAnswers& answers) {
+  if (name == "xcb") return XRefusal(environment, answers);
+  if (IsWayland(name)) return WaylandRefusal(environment, answers);
   // offscreen, minimal, vnc, eglfs, linuxfb and the like need no display server.
-  return !name.empty();
+  return name.empty() ? "an empty platform name" : "";
 }
 
 }  // namespace
@@ -108,8 +131,12 @@ WindowOptions ParseWindowArguments(const std::vector<std::string>& arguments) {
   WindowOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--help") return {WindowCommand::kHelp};
-    if (argument == "--version") return {WindowCommand::kVersion};
+    // The first of these decides, whatever came before it.
+    if (argument == "--help" || argument == "--version") {
+      WindowOptions asked;
+      asked.command = argument == "--help" ? WindowCommand::kHelp : WindowCommand::kVersion;
+      return asked;
+    }
     if (ReadReplayOption(arguments, i, options.cpuid_dump, options.clock_mhz)) continue;
     if (argument.starts_with("-")) throw ArgumentError("unrecognized option '" + argument + "'");
     throw ArgumentError("unexpected argument '" + argument + "'");
@@ -121,7 +148,7 @@ std::string WindowUsageText() {
   return "Usage: halvane [OPTION]...\n"
          "Identify the processor this computer runs on and show what was found in a\n"
          "window with five pages: Summary, Cache, Featureset, Processor detail and Support.\n"
-         "Without a display, halvane-report prints the same as text or JSON.\n"
+         "Without a display, halvane-report prints the same as text, JSON or metrics.\n"
          "\n"
          "      --cpuid-dump FILE  show a recorded machine instead of this one, from a\n"
          "                           CPUID dump of at most 8 MiB (one CPU or every CPU)\n"
@@ -137,22 +164,49 @@ DisplayEnvironment DisplayEnvironmentOfThisProcess() {
   return {Environment("QT_QPA_PLATFORM"), Environment("DISPLAY"), Environment("WAYLAND_DISPLAY")};
 }
 
-std::string ChosenPlatform(const DisplayEnvironment& environment) {
-  if (environment.qt_platform.empty()) {
-    if (!environment.x_display.empty()) return "xcb";
-    return environment.wayland_display.empty() ? "" : "wayland";
+DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, const DisplayAnswers& answers) {
+  if (!environment.qt_platform.empty()) {
+    // The toolkit tries a list such as "wayland;xcb" in turn, but aborts on an entry whose
+    // display does not answer: it is handed the first that does.
+    std::string_view platforms = environment.qt_platform;
+    std::string passed_over;
+    for (;;) {
+      size_t end = platforms.find(';');
+      std::string_view entry = platforms.substr(0, end);
+      std::string refusal = Refusal(PlatformName(entry), environment, answers);
+      if (refusal.empty()) {
+        if (passed_over.empty()) return {std::string(PlatformName(entry)), "", ""};
+        return {std::string(PlatformName(entry)), std::string(entry),
+                passed_over + "; showing the window on " + std::string(PlatformName(entry))};
+      }
+      passed_over += (passed_over.empty() ? "" : "; ") + refusal;
+      if (end == std::string_view::npos) return {"", "", passed_over};
+      platforms.remove_prefix(end + 1);
+    }
   }
-  // The toolkit tries a list such as "wayland;xcb" in turn.
-  std::string_view platforms = environment.qt_platform;
-  for (;;) {
-    size_t end = platforms.find(';');
-    std::string_view entry = platforms.substr(0, end);
-    if (PlatformUsable(entry, environment)) return std::string(entry.substr(0, entry.find(':')));
-    if (end == std::string_view::npos) return "";
-    platforms.remove_prefix(end + 1);
+  const std::string x_refusal = XRefusal(environment, answers);
+  const std::string wayland_refusal = WaylandRefusal(environment, answers);
+  // Both answer: the toolkit's own choice, as on any desktop session.
+  if (x_refusal.empty() && wayland_refusal.empty()) return {"xcb", "", ""};
+  // One answers: the toolkit is told, as left to itself it may still pick the other.
+  if (x_refusal.empty()) {
+    return {"xcb", "xcb",
+            environment.wayland_display.empty()
+                ? ""
+                : wayland_refusal + "; showing the window on the X display " +
+                      Quoted(environment.x_display)};
   }
-}
-
-bool HasDisplay(const DisplayEnvironment& environment) {
-  return !ChosenPlatform(environment).empty();
+  if (wayland_refusal.empty()) {
+    return {"wayland", "wayland",
+            environment.x_display.empty()
+                ? ""
+                : x_refusal + "; showing the window on the Wayland display " +
+                      Quoted(environment.wayland_display)};
+  }
+  if (environment.x_display.empty() && environment.wayland_display.empty()) {
+    return {"", "", "no display to show the window on"};
+  }
+  std::string note = environment.x_display.empty() ? "" : x_refusal;
+  if (!environment.wayland_display.empty()) note += (note.empty() ? "" : "; ") + wayland_refusal;
+  return {"", "", note};
 }

@@ -71,9 +71,25 @@ struct DisplayEnvironment {
 
 DisplayEnvironment DisplayEnvironmentOfThisProcess();
 
-// The platform the toolkit would start on ("xcb", "wayland", "offscreen", ...), or "" for none.
-std::string ChosenPlatform(const DisplayEnvironment& environment);
+// Which display servers answered when asked, before the toolkit starts: a variable left over
+// from another session (a chroot, su, an SSH login) names one that is not there.
+struct DisplayAnswers {
+  bool x = false;                // the X display DISPLAY names accepted a connection
+  bool wayland = false;          // the compositor's socket WAYLAND_DISPLAY names accepted one
+  bool wayland_toolkit = true;   // the toolkit's Wayland platform is installed
+};
 
-// Whether the toolkit can be expected to find somewhere to show a window, before it is asked:
-// asked without one, it aborts the program.
-bool HasDisplay(const DisplayEnvironment& environment);
+// Where the window is to be shown.
+struct DisplayChoice {
+  // The toolkit's platform ("xcb", "wayland", "offscreen", ...), or "" for nowhere.
+  std::string platform;
+  // The QT_QPA_PLATFORM entry to start the toolkit with, or "" to leave its choice alone.
+  std::string qt_platform;
+  // Why the choice is not the obvious one, or why there is none: one line without the
+  // program's name, or "".
+  std::string note;
+};
+
+// Picks the first platform, of those QT_QPA_PLATFORM lists or else Wayland and X, whose display
+// answers; the toolkit, asked for one that does not, aborts the program.
+DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, const DisplayAnswers& answers);

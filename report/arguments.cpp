@@ -35,8 +35,9 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   return "Usage: halvane-report [OPTION]...\n"
-         "Run one activation on the Halvane window's contents and print what every\n"
-         "control of the window would show, page by page. No display is needed.\n"
+         "Identify the processor this computer runs on, measure its clock, and print what\n"
+         "the Halvane window shows: as text page by page (the default), as JSON for\n"
+         "scripts and Ansible, or as Prometheus series. No display is needed.\n"
          "\n"
          "      --json             print a JSON document instead of the text report\n"
          "      --prometheus       print the facts as Prometheus series, for node_exporter's\n"

@@ -1,6 +1,7 @@
 // The window program: the main window, the two small windows hidden, the message loop.
 #include <QApplication>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,7 +15,7 @@
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/form3.h"
-#include "window/x_display_probe.h"
+#include "window/display_probe.h"
 
 int main(int argc, char** argv) {
   // Read before the toolkit starts: without a display it would abort, and --help must not need one.
@@ -44,19 +45,14 @@ int main(int argc, char** argv) {
     }
   }
   const DisplayEnvironment environment = DisplayEnvironmentOfThisProcess();
-  if (!HasDisplay(environment)) {
-    std::cerr << "halvane: no display to show the window on; halvane-report prints the same as "
-                 "text without one\n";
+  const DisplayChoice display = ChooseDisplay(environment, AskDisplays(environment));
+  if (display.platform.empty()) {
+    std::cerr << "halvane: " << display.note
+              << "; halvane-report prints the same as text without a display\n";
     return 1;
   }
-  // With a Wayland display beside it the toolkit may not use X at all, so only an X display that
-  // is the sole choice is asked first.
-  if (ChosenPlatform(environment) == "xcb" && environment.wayland_display.empty() &&
-      !XDisplayAnswers(environment.x_display)) {
-    std::cerr << "halvane: cannot connect to the X display " << environment.x_display
-              << "; halvane-report prints the same as text without one\n";
-    return 1;
-  }
+  if (!display.note.empty()) std::cerr << "halvane: " << display.note << '\n';
+  if (!display.qt_platform.empty()) setenv("QT_QPA_PLATFORM", display.qt_platform.c_str(), 1);
 
   // The first fill needs no toolkit: it measures the clock while the toolkit starts and the
   // widgets are made. Everything it reads from the process (the processor, the locale, the

@@ -8,8 +8,10 @@ data=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/checks.sh"
 
-prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log" >&2; exit 1; }
+# Staged as a package installs: under /usr, into a root of its own.
+prefix=$work/root/usr
+DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" ||
+  { cat "$work/install.log" >&2; exit 1; }
 cd "$prefix"
 
 # Exactly the files of both packages.

@@ -14,8 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../install/checks.sh"
 export LC_ALL=C.UTF-8
 
-# This machine's codename as the JSON facts give it, for the tools' answers to be held against.
-codename() { "$report" --json | python3 -c 'import json, sys; print(json.load(sys.stdin)["facts"]["processor"]["codename"] or "")'; }
+# This machine's codename as the JSON facts give it, read with jq as the README shows, for the
+# tools' answers to be held against.
+codename() { "$report" --json | jq -r '.facts.processor.codename // ""'; }
 
 check_promtool() {
   local dumps=(

@@ -16,13 +16,18 @@ TEST(WindowArguments, FirstHelpOrVersionDecidesAndAnythingElseIsRefused) {
     std::vector<std::string> arguments;
     WindowOptions options;
   };
+  const auto command = [](WindowCommand c) {
+    WindowOptions options;
+    options.command = c;
+    return options;
+  };
   const Case accepted[] = {
-      {{}, {WindowCommand::kShowWindow}},
-      {{"--help"}, {WindowCommand::kHelp}},
-      {{"--version", "--bogus"}, {WindowCommand::kVersion}},
+      {{}, command(WindowCommand::kShowWindow)},
+      {{"--help"}, command(WindowCommand::kHelp)},
+      {{"--version", "--bogus"}, command(WindowCommand::kVersion)},
       {{"--cpuid-dump", "155h.txt"}, {WindowCommand::kShowWindow, "155h.txt", std::nullopt}},
       {{"--clock-mhz", "3400", "--cpuid-dump", "-"}, {WindowCommand::kShowWindow, "-", 3400.0}},
-      {{"--cpuid-dump", "a.txt", "--help"}, {WindowCommand::kHelp}},
+      {{"--cpuid-dump", "a.txt", "--help"}, command(WindowCommand::kHelp)},
   };
   for (const Case& c : accepted) {
     EXPECT_EQ(ParseWindowArguments(c.arguments), c.options) << testing::PrintToString(c.arguments);
@@ -48,31 +53,51 @@ TEST(WindowArguments, ErrorIsTheMessageThenTheHelpHint) {
   EXPECT_EQ(ProgramVersionLine("halvane"), "halvane 2 (build 108)\n");
 }
 
-TEST(HasDisplay, FollowsThePlatformTheToolkitWouldChoose) {
+TEST(ChooseDisplay, HandsTheToolkitOnlyADisplayThatAnswers) {
+  constexpr DisplayAnswers kNone{false, false, true};
+  constexpr DisplayAnswers kX{true, false, true};
+  constexpr DisplayAnswers kWayland{false, true, true};
+  constexpr DisplayAnswers kBoth{true, true, true};
+  constexpr DisplayAnswers kBothNoPlugin{true, true, false};
   struct Case {
     DisplayEnvironment environment;
-    std::string platform;
+    DisplayAnswers answers;
+    std::string platform, qt_platform, note;
   };
   const Case cases[] = {
-      {{"", "", ""}, ""},
-      {{"", ":0", ""}, "xcb"},
-      {{"", "", "wayland-0"}, "wayland"},
-      {{"xcb", "", "wayland-0"}, ""},
-      {{"xcb:nograb", ":1", ""}, "xcb"},
-      {{"wayland-egl", ":0", ""}, ""},
-      {{"wayland;xcb", ":0", ""}, "xcb"},
-      {{"wayland;xcb", "", ""}, ""},
-      {{"offscreen", "", ""}, "offscreen"},
-      {{"vnc:size=800x600", "", ""}, "vnc"},
-      {{";", "", ""}, ""},
+      {{"", "", ""}, kNone, "", "", "no display to show the window on"},
+      {{"", ":0", ""}, kX, "xcb", "xcb", ""},
+      {{"", ":0", "wayland-0"}, kBoth, "xcb", "", ""},
+      {{"", "", "wayland-0"}, kWayland, "wayland", "wayland", ""},
+      // A variable left over from another session: X is told, and the user is told why.
+      {{"", ":0", "wayland-0"}, kX, "xcb", "xcb",
+       "the Wayland display \"wayland-0\" does not answer; showing the window on the X display \":0\""},
+      {{"", ":0", "wayland-0"}, kBothNoPlugin, "xcb", "xcb",
+       "Qt's Wayland platform is not installed (Debian's qt6-wayland); showing the window on the X "
+       "display \":0\""},
+      {{"", ":9", "wayland-0"}, kWayland, "wayland", "wayland",
+       "the X display \":9\" does not answer; showing the window on the Wayland display \"wayland-0\""},
+      {{"", ":9", "wayland-0"}, kNone, "", "",
+       "the X display \":9\" does not answer; the Wayland display \"wayland-0\" does not answer"},
+      {{"", ":9", ""}, kNone, "", "", "the X display \":9\" does not answer"},
+      {{"xcb", "", "wayland-0"}, kWayland, "", "", "no X display is set (DISPLAY)"},
+      {{"xcb:nograb", ":1", ""}, kX, "xcb", "", ""},
+      {{"wayland;xcb", ":0", "wayland-0"}, kX, "xcb", "xcb",
+       "the Wayland display \"wayland-0\" does not answer; showing the window on xcb"},
+      {{"wayland;xcb", "", ""}, kNone, "", "",
+       "no Wayland display is set (WAYLAND_DISPLAY); no X display is set (DISPLAY)"},
+      {{"offscreen", "", ""}, kNone, "offscreen", "", ""},
+      {{"vnc:size=800x600", "", ""}, kNone, "vnc", "", ""},
+      {{";", "", ""}, kNone, "", "", "an empty platform name; an empty platform name"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChosenPlatform(c.environment), c.platform)
-        << "QT_QPA_PLATFORM=" << c.environment.qt_platform << " DISPLAY=" << c.environment.x_display
-        << " WAYLAND_DISPLAY=" << c.environment.wayland_display;
-    EXPECT_EQ(HasDisplay(c.environment), !c.platform.empty())
-        << "QT_QPA_PLATFORM=" << c.environment.qt_platform << " DISPLAY=" << c.environment.x_display
-        << " WAYLAND_DISPLAY=" << c.environment.wayland_display;
+    const DisplayChoice choice = ChooseDisplay(c.environment, c.answers);
+    const std::string where = "QT_QPA_PLATFORM=" + c.environment.qt_platform +
+                              " DISPLAY=" + c.environment.x_display +
+                              " WAYLAND_DISPLAY=" + c.environment.wayland_display;
+    EXPECT_EQ(choice.platform, c.platform) << where;
+    EXPECT_EQ(choice.qt_platform, c.qt_platform) << where;
+    EXPECT_EQ(choice.note, c.note) << where;
   }
 }
 
@@ -111,21 +136,35 @@ TEST(WindowProgram, AnswersItsCommandLineAndSaysSoWithoutADisplay) {
   EXPECT_NE(bare.err.find("halvane-report"), std::string::npos) << bare.err;
   EXPECT_EQ(std::count(bare.err.begin(), bare.err.end(), '\n'), 1) << bare.err;
 
-  // An X display named but not there: said so, where the toolkit would abort.
-  QProcess absent;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove("QT_QPA_PLATFORM");
-  environment.remove("WAYLAND_DISPLAY");
-  environment.insert("DISPLAY", ":65000");
-  absent.setProcessEnvironment(environment);
-  absent.start(HALVANE_BIN, {});
-  ASSERT_TRUE(absent.waitForFinished(60000));
-  EXPECT_EQ(absent.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(absent.exitCode(), 1);
-  const std::string said = absent.readAllStandardError().toStdString();
-  EXPECT_EQ(said,
-            "halvane: cannot connect to the X display :65000; halvane-report prints the same as "
-            "text without one\n");
+  // A display named but not there: said so in one line, where the toolkit would abort.
+  struct Absent {
+    const char* display;
+    const char* wayland_display;
+    std::string said;
+  };
+  const Absent absent_displays[] = {
+      {":65000", nullptr,
+       "halvane: the X display \":65000\" does not answer; halvane-report prints the same as text "
+       "without a display\n"},
+      {nullptr, "halvane-test-no-compositor",
+       "halvane: the Wayland display \"halvane-test-no-compositor\" does not answer; "
+       "halvane-report prints the same as text without a display\n"},
+  };
+  for (const Absent& a : absent_displays) {
+    QProcess absent;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("DISPLAY");
+    if (a.display) environment.insert("DISPLAY", a.display);
+    if (a.wayland_display) environment.insert("WAYLAND_DISPLAY", a.wayland_display);
+    absent.setProcessEnvironment(environment);
+    absent.start(HALVANE_BIN, {});
+    ASSERT_TRUE(absent.waitForFinished(60000));
+    EXPECT_EQ(absent.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(absent.exitCode(), 1);
+    EXPECT_EQ(absent.readAllStandardError().toStdString(), a.said);
+  }
 }
 
 #endif
