@@ -43,7 +43,7 @@ for page in share/man/man1/*.1.gz; do
     fail "man -l $page warns:"
     cat "$work/$name.err" >&2
   fi
-  grep -q "^NAME" "$work/$name.txt" && grep -q "^ *$name - " "$work/$name.txt" ||
+  grep -q "^NAME" "$work/$name.txt" && grep -qE "^ *$name +- " "$work/$name.txt" ||
     fail "$page renders without its NAME line"
 done
 

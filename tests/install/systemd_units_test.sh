@@ -17,7 +17,11 @@ units=$root/usr/lib/systemd/system
 service=$units/halvane-report-textfile.service
 timer=$units/halvane-report-textfile.timer
 
-# verify runs `man` for the Documentation= pages: the installed one must be found.
+# verify loads the targets and slices the units are ordered after from the same root, and runs
+# `man` for the Documentation= pages: the installed one must be found.
+for unit in /usr/lib/systemd/system/*.target /usr/lib/systemd/system/*.slice; do
+  [ -e "$units/${unit##*/}" ] || cp -P "$unit" "$units/"
+done
 if ! MANPATH=$root/usr/share/man systemd-analyze verify --root="$root" "$service" "$timer" >"$work/verify.log" 2>&1 ||
    [ -s "$work/verify.log" ]; then
   fail "systemd-analyze verify finds fault with the units:"
