@@ -128,7 +128,7 @@ constexpr std::array kRows{
     CoreNameRow{kIntel, 6, 0xE5, 0xE5, kP,       "Cougar Cove"},    // Panther Lake-R
     CoreNameRow{kIntel, 6, 0xE5, 0xE5, kE,       "Darkmont"},
     CoreNameRow{kIntel, 6, 0xE5, 0xE5, kLp,      "Darkmont"},
-    CoreNameRow{kIntel, 6, 0xD5, 0xD5, kP,       "Cougar Cove"},    // Wildcat Lake: see above
+    CoreNameRow{kIntel, 6, 0xD5, 0xD5, kP,       "Cougar Cove"},    // Wildcat Lake: from memory
     CoreNameRow{kIntel, 6, 0xD5, 0xD5, kE,       "Darkmont"},
     CoreNameRow{kIntel, 6, 0xD5, 0xD5, kLp,      "Darkmont"},
     CoreNameRow{kIntel, 0x12, 0x01, 0x01, kP,    "Coyote Cove"},    // Nova Lake
