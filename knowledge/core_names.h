@@ -1,5 +1,5 @@
 // The name of a kind of core ("Raptor Cove", "Gracemont", "Zen 5c") from its vendor, display
-// family and model.
+// family and model, and where one signature covers several cores, the brand string.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,15 @@
 #include "cpu/machine.h"
 #include "cpu/topology.h"
 
-enum class CoreVendor { kIntel, kAmd };
-
 // Stands for every kind of core in a row.
 inline constexpr std::optional<CoreKind> kAnyKind = std::nullopt;
 
+// Stands for a core that carries its die's name: the architectures Zhaoxin and Centaur name
+// are both, so the name is the codename of today's die row.
+inline constexpr std::string_view kDieName = "(die)";
+
 struct CoreNameRow {
-  CoreVendor vendor;
+  std::string_view vendor;           // leaf 0 vendor string
   uint32_t family;                   // display family
   uint32_t first_model, last_model;  // display model range
   std::optional<CoreKind> kind;
@@ -25,7 +27,8 @@ struct CoreNameRow {
 
 std::span<const CoreNameRow> CoreNameRows();
 
-// The first row that holds, or empty where none does.
+// The first row that holds, or empty where none does; always empty for a processor of the
+// period, whose pages the period tables alone fill.
 std::string_view CoreName(const CpuidState& cpu, CoreKind kind);
 
 // Each kind's `core`, from the CPU of that kind the topology names; kinds without a CPU read

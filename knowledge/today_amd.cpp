@@ -32,6 +32,14 @@
 //   family 17h models 47h and 84h (the 4700S and 4800S desktop kits, Zen 2) and the family 19h
 //   ranges 30h-3Fh (Zen 3), 80h-8Fh and 90h-9Fh (Zen 4); AMD names none of those dies
 //   publicly, so their codenames stay empty.
+// - Later rows: InstLatx64's dump names for Gorgon Point (B20F40, B60F00, B60F80 "GorgonPoint")
+//   and Hawk Point 2 (model 7Ch); AMD's product pages for the Ryzen AI 400 series (mobile on FP8,
+//   the 450G, 440G and 435G desktop parts and their GE models on AM5), the Ryzen 8745H and
+//   8745HS (Hawk Point), the Ryzen PRO 200 series (the PRO 215 is Phoenix 2), the Z-60 (Hondo),
+//   the G-T56N (Zacate), the Athlon TF-20 (Sherman), the A9-9820 (Jaguar), the MI300C (its CPU
+//   dies in 5 nm), the GX- and RX- embedded lines and the desktop kits; the kernel's amd.c for
+//   family 1Ah's Zen 6 models (50h-5Fh, 80h-AFh, C0h-CFh) and family 17h model 50h (Zen), which
+//   the PCI ID database's "Raven/Raven2/Fenghuang" names as the Subor Z+ console's die.
 //
 // Conventions: the codename is the die's name alone; the core is its own column (the key
 // of the core texts below). Technology is the node of the die that holds the cores:
@@ -89,6 +97,7 @@ constexpr DieRow kDies[] = {
   {0x0F, 0x60, 0x7F, "200U",             "Huron",          "65 nm",   "",      "",    "K8"},
   {0x0F, 0x60, 0x7F, "210U",             "Huron",          "65 nm",   "",      "",    "K8"},
   {0x0F, 0x60, 0x7F, "MV-40",            "Huron",          "65 nm",   "",      "",    "K8"},
+  {0x0F, 0x60, 0x7F, "TF-20",            "Sherman",        "65 nm",   "",      "",    "K8"},
   {0x0F, 0x60, 0x7F, "Sempron(tm) Processor SI-","Sherman",        "65 nm",   "",      "",    "K8"},
   {0x0F, 0x68, 0x68, "",                 "Tyler",          "65 nm",   "S1g1",  "PGA", "K8"},
   {0x0F, 0x6B, 0x6B, "",                 "Brisbane",       "65 nm",   "AM2",   "PGA", "K8"},
@@ -153,10 +162,12 @@ constexpr DieRow kDies[] = {
   // Families 11h, 12h, 14h: Turion X2 Ultra, the first APUs, Bobcat.
   {0x11, 0x03, 0x03, "",                 "Griffin",        "65 nm",   "S1g2",  "PGA", "K8"},
   {0x12, 0x00, 0x01, "",                 "Llano",          "32 nm",   "",      "",    "K10"},
+  {0x14, 0x00, 0x0F, "G-T56N",           "Zacate",         "40 nm",   "FT1",   "BGA", "Bobcat"},
   {0x14, 0x00, 0x0F, " C-",              "Ontario",        "40 nm",   "FT1",   "BGA", "Bobcat"},
   {0x14, 0x00, 0x0F, " E-",              "Zacate",         "40 nm",   "FT1",   "BGA", "Bobcat"},
   {0x14, 0x00, 0x0F, " E1-",             "Zacate",         "40 nm",   "FT1",   "BGA", "Bobcat"},
   {0x14, 0x00, 0x0F, " E2-",             "Zacate",         "40 nm",   "FT1",   "BGA", "Bobcat"},
+  {0x14, 0x00, 0x0F, " Z-60",            "Hondo",          "40 nm",   "FT1",   "BGA", "Bobcat"},
   {0x14, 0x00, 0x0F, " Z-",              "Desna",          "40 nm",   "FT1",   "BGA", "Bobcat"},
   {0x14, 0x00, 0x0F, "",                 "",               "40 nm",   "FT1",   "BGA", "Bobcat"},
   // Family 15h: Bulldozer (model 1), Piledriver (2, 10h-1Fh), Steamroller (30h-3Fh),
@@ -183,6 +194,8 @@ constexpr DieRow kDies[] = {
   {0x16, 0x00, 0x0F, "A4-12",            "Temash",         "28 nm",   "FT3",   "BGA", "Jaguar"},
   {0x16, 0x00, 0x0F, "A6-14",            "Temash",         "28 nm",   "FT3",   "BGA", "Jaguar"},
   {0x16, 0x00, 0x0F, "",                 "Kabini",         "28 nm",   "",      "",    "Jaguar"},
+  // The A9-9820 (model 26h) is a Jaguar die AMD gives no codename; its process is not public.
+  {0x16, 0x20, 0x2F, "",                 "",               "",        "",      "",    "Jaguar"},
   {0x16, 0x30, 0x3F, "SOC with Radeon",  "Steppe Eagle",   "28 nm",   "",      "",    "Jaguar"},
   {0x16, 0x30, 0x3F, " GX-",             "Crowned Eagle",  "28 nm",   "",      "",    "Jaguar"},
   {0x16, 0x30, 0x3F, "Micro",            "Mullins",        "28 nm",   "",      "",    "Jaguar"},
@@ -203,6 +216,9 @@ constexpr DieRow kDies[] = {
   {0x17, 0x30, 0x3F, "Threadripper",     "Castle Peak",    "N7",      "sTRX4", "LGA", "Zen 2"},
   {0x17, 0x30, 0x3F, "EPYC",             "Rome",           "N7",      "SP3",   "LGA", "Zen 2"},
   {0x17, 0x30, 0x3F, "",                 "",               "N7",      "",      "",    "Zen 2"},
+  // The Subor Z+ console's APU: the PCI ID database names its audio device "Raven/Raven2/
+  // Fenghuang"; AMD states no process for it.
+  {0x17, 0x50, 0x5F, "",                 "Fenghuang",      "",        "",      "",    "Zen"},
   {0x17, 0x60, 0x67, "",                 "Renoir",         "N7",      "",      "",    "Zen 2"},
   {0x17, 0x68, 0x6F, "",                 "Lucienne",       "N7",      "",      "",    "Zen 2"},
   {0x17, 0x70, 0x7F, "",                 "Matisse",        "N7",      "AM4",   "PGA", "Zen 2"},
@@ -241,11 +257,20 @@ constexpr DieRow kDies[] = {
   // model 78h on.
   {0x19, 0x70, 0x7F, "8540",             "Phoenix 2",      "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8440",             "Phoenix 2",      "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "8745",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8945",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8845",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8840",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8645",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "8640",             "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "Ryzen 5 PRO 215",  "Phoenix 2",      "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "PRO 270",          "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "PRO 260",          "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "PRO 250",          "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "PRO 240",          "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "PRO 230",          "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "PRO 220",          "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  {0x19, 0x70, 0x7F, "PRO 210",          "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 9 270",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 7 260",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 7 250",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
@@ -253,10 +278,14 @@ constexpr DieRow kDies[] = {
   {0x19, 0x70, 0x7F, "Ryzen 5 230",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 5 220",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "Ryzen 3 210",      "Hawk Point",     "N4",      "",      "",    "Zen 4"},
+  // InstLatx64 labels model 7Ch Hawk Point 2 (the Phoenix 2 die sold as Ryzen 200); the
+  // Ryzen 200 model numbers above follow AMD's pages, which call the series Hawk Point.
+  {0x19, 0x7C, 0x7C, "",                 "Hawk Point 2",   "N4",      "",      "",    "Zen 4"},
   {0x19, 0x78, 0x7F, "",                 "Phoenix 2",      "N4",      "",      "",    "Zen 4"},
   {0x19, 0x70, 0x7F, "",                 "Phoenix",        "N4",      "",      "",    "Zen 4"},
   // Zen 4c: EPYC 8004 is Siena, EPYC 97x4 Bergamo.
-  {0x19, 0x80, 0x8F, "",                 "",               "",        "",      "",    "Zen 4"},
+  // MI300C (models 80h-8Fh): its CPU dies are made in TSMC's 5 nm (AMD's MI300 pages).
+  {0x19, 0x80, 0x8F, "",                 "",               "N5",      "",      "",    "Zen 4"},
   {0x19, 0x90, 0x9F, "",                 "",               "N5",      "",      "",    "Zen 4"},
   {0x19, 0xA0, 0xAF, "EPYC 8",           "Siena",          "N5",      "SP6",   "LGA", "Zen 4"},
   {0x19, 0xA0, 0xAF, "EPYC 9",           "Bergamo",        "N5",      "SP5",   "LGA", "Zen 4"},
@@ -265,11 +294,39 @@ constexpr DieRow kDies[] = {
   {0x1A, 0x00, 0x0F, "Threadripper",     "Shimada Peak",   "N4",      "sTR5",  "LGA", "Zen 5"},
   {0x1A, 0x00, 0x0F, "",                 "Turin",          "N4",      "SP5",   "LGA", "Zen 5"},
   {0x1A, 0x10, 0x1F, "",                 "Turin Dense",    "N3E",     "SP5",   "LGA", "Zen 5"},
+  // Ryzen AI 400 is Gorgon Point on the Strix Point (B20F40) and Krackan Point (B60F00, B60F80)
+  // dies (InstLatx64 "GorgonPoint"); the G and GE parts are its AM5 desktop models.
+  {0x1A, 0x20, 0x2F, "450G",             "Gorgon Point",   "N4",      "AM5",   "LGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "440G",             "Gorgon Point",   "N4",      "AM5",   "LGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "435G",             "Gorgon Point",   "N4",      "AM5",   "LGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 9 HX 4",        "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 9 HX PRO 4",    "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 9 4",           "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 9 PRO 4",       "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 7 4",           "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 7 PRO 4",       "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 5 4",           "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x20, 0x2F, "AI 5 PRO 4",       "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
   {0x1A, 0x20, 0x2F, "",                 "Strix Point",    "N4",      "FP8",   "BGA", "Zen 5"},
   {0x1A, 0x40, 0x4F, "HX",               "Fire Range",     "N4",      "FL1",   "BGA", "Zen 5"},
   {0x1A, 0x40, 0x4F, "",                 "Granite Ridge",  "N4",      "AM5",   "LGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "450G",             "Gorgon Point",   "N4",      "AM5",   "LGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "440G",             "Gorgon Point",   "N4",      "AM5",   "LGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "435G",             "Gorgon Point",   "N4",      "AM5",   "LGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 9 HX 4",        "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 9 HX PRO 4",    "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 9 4",           "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 9 PRO 4",       "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 7 4",           "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 7 PRO 4",       "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 5 4",           "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
+  {0x1A, 0x60, 0x6F, "AI 5 PRO 4",       "Gorgon Point",   "N4",      "FP8",   "BGA", "Zen 5"},
   {0x1A, 0x60, 0x6F, "",                 "Krackan Point",  "N4",      "FP8",   "BGA", "Zen 5"},
   {0x1A, 0x70, 0x70, "",                 "Strix Halo",     "N4",      "FP11",  "BGA", "Zen 5"},
+  // Zen 6 as the kernel groups it; AMD has tied no die name or node to these models yet.
+  {0x1A, 0x50, 0x5F, "",                 "",               "",        "",      "",    ""},
+  {0x1A, 0x80, 0xAF, "",                 "",               "",        "",      "",    ""},
+  {0x1A, 0xC0, 0xCF, "",                 "",               "",        "",      "",    ""},
 };
 // clang-format on
 
@@ -359,6 +416,9 @@ constexpr ProductLineRow kAmdLines[] = {
   {kVendorAmd,   " E2",                 "E-Series"},
   {kVendorAmd,   " C-",                 "C-Series"},
   {kVendorAmd,   " G-",                 "G-Series"},
+  {kVendorAmd,   " GX-",                "G-Series"},
+  {kVendorAmd,   " RX-",                "R-Series"},
+  {kVendorAmd,   "Desktop Kit",         "Desktop Kit"},
   {kVendorAmd,   " Z-",                 "Z-Series"},
 };
 

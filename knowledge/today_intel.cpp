@@ -27,6 +27,13 @@
 // - Xeon 6 sockets (6900 series LGA7529, 6700 series LGA4710), the HX parts' BGA packages,
 //   Twin Lake (N150, N250, Core 3 N350 and N355) and Rangeley (the Atom C2000 communications
 //   parts, model numbers ending in 8, on Avoton's die): Intel's product pages.
+// - Later rows: the kernel's intel-family.h for Panther Lake-R (model E5h), Nova Lake (family 18,
+//   models 01h and 03h) and Diamond Rapids (family 19, model 01h); InstLatx64's dump names for
+//   Bartlett Lake on Raptor Lake-S's stepping 4 (00B0674); Intel's product pages for Centerton
+//   (Atom S1220, S1240, S1260 on Cedarview's model), Conroe XE (Core 2 Extreme X6800), the
+//   Pentium T4x00 (Penryn), Meteor Lake-PS (the socketed HL and UL parts, LGA1851), the Xeon 600
+//   workstation parts (Granite Rapids-WS, LGA4710) and the Xeon 6 6500P (LGA4710); Intel's
+//   Elkhart Lake brand strings ("Intel Atom(R) x6425RE") for the Atom line's second form.
 //
 // Technology is the process the cores are made in, in the one style all vendors' tables share:
 // "NN nm" for nodes named by their size (10 nm SuperFin included), the owner's own name for the
@@ -53,6 +60,7 @@ constexpr TodayRow kIntelDies[] = {
   // Core (Yonah) and Core 2
   {kVendorIntel, 6, 0x0E, 0x0E, kFirstStepping, kLastStepping, "Xeon",           "Sossaman",                     "65 nm",          "",          "",       ""},
   {kVendorIntel, 6, 0x0E, 0x0E, kFirstStepping, kLastStepping, "",               "Yonah",                        "65 nm",          "",          "",       ""},
+  {kVendorIntel, 6, 0x0F, 0x0F, kFirstStepping, kLastStepping, "X6800",          "Conroe XE",                    "65 nm",          "LGA775",    "LGA",    "Core"},
   {kVendorIntel, 6, 0x0F, 0x0F, kFirstStepping, kLastStepping, "X32",            "Kentsfield",                   "65 nm",          "LGA775",    "LGA",    "Core"},
   {kVendorIntel, 6, 0x0F, 0x0F, kFirstStepping, kLastStepping, " 30",            "Conroe",                       "65 nm",          "LGA775",    "LGA",    "Core"},
   {kVendorIntel, 6, 0x0F, 0x0F, kFirstStepping, kLastStepping, " 51",            "Woodcrest",                    "65 nm",          "LGA771",    "LGA",    "Core"},
@@ -102,6 +110,7 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0x17, 0x17, kFirstStepping, kLastStepping, " P7",            "Penryn",                       "45 nm",          "",          "",       "Core"},
   {kVendorIntel, 6, 0x17, 0x17, kFirstStepping, kLastStepping, " P8",            "Penryn",                       "45 nm",          "",          "",       "Core"},
   {kVendorIntel, 6, 0x17, 0x17, kFirstStepping, kLastStepping, " P9",            "Penryn",                       "45 nm",          "",          "",       "Core"},
+  {kVendorIntel, 6, 0x17, 0x17, kFirstStepping, kLastStepping, " T4",            "Penryn",                       "45 nm",          "",          "",       "Core"},
   {kVendorIntel, 6, 0x17, 0x17, kFirstStepping, kLastStepping, " T6",            "Penryn",                       "45 nm",          "",          "",       "Core"},
   {kVendorIntel, 6, 0x17, 0x17, kFirstStepping, kLastStepping, " T8",            "Penryn",                       "45 nm",          "",          "",       "Core"},
   {kVendorIntel, 6, 0x17, 0x17, kFirstStepping, kLastStepping, " T9",            "Penryn",                       "45 nm",          "",          "",       "Core"},
@@ -250,8 +259,13 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0x9A, 0x9A, kFirstStepping, kLastStepping, Ends("H"),        "Alder Lake-P",                 "Intel 7",        "BGA1744",   "BGA",    "Golden Cove"},
   {kVendorIntel, 6, 0x9A, 0x9A, kFirstStepping, kLastStepping, "",               "Alder Lake-P",                 "Intel 7",        "",          "",       "Golden Cove"},
   {kVendorIntel, 6, 0xB7, 0xB7, kFirstStepping, kLastStepping, Ends("HX"),       "Raptor Lake-HX",               "Intel 7",        "BGA1964",   "BGA",    "Raptor Cove"},
+  // InstLatx64 names stepping 4 (00B0674) Bartlett Lake: the Core 3 201E, 5 211E, 7 251E and
+  // 251TE, Raptor Lake-S silicon sold for embedded boards.
+  {kVendorIntel, 6, 0xB7, 0xB7, 4,              4,             "",               "Bartlett Lake",                "Intel 7",        "LGA1700",   "LGA",    "Raptor Cove"},
   {kVendorIntel, 6, 0xB7, 0xB7, kFirstStepping, kLastStepping, "-14",            "Raptor Lake-S Refresh",        "Intel 7",        "LGA1700",   "LGA",    "Raptor Cove"},
   {kVendorIntel, 6, 0xB7, 0xB7, kFirstStepping, kLastStepping, "",               "Raptor Lake-S",                "Intel 7",        "LGA1700",   "LGA",    "Raptor Cove"},
+  // BFh and BAh are sold as Raptor Lake and the dump collections call their P-cores Raptor Cove,
+  // but their leaf 4 reports Golden Cove's 1280 KB of L2 (Raptor Cove has 2 MB): Golden Cove.
   {kVendorIntel, 6, 0xBF, 0xBF, kFirstStepping, kLastStepping, Ends("HX"),       "Raptor Lake-HX",               "Intel 7",        "BGA1964",   "BGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xBF, 0xBF, kFirstStepping, kLastStepping, "-14",            "Raptor Lake-S Refresh",        "Intel 7",        "LGA1700",   "LGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xBF, 0xBF, kFirstStepping, kLastStepping, "",               "Raptor Lake-S",                "Intel 7",        "LGA1700",   "LGA",    "Golden Cove"},
@@ -259,21 +273,42 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0xBA, 0xBA, kFirstStepping, kLastStepping, Ends("HK"),       "Raptor Lake-P",                "Intel 7",        "BGA1744",   "BGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xBA, 0xBA, kFirstStepping, kLastStepping, Ends("H"),        "Raptor Lake-P",                "Intel 7",        "BGA1744",   "BGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xBA, 0xBA, kFirstStepping, kLastStepping, "",               "Raptor Lake-P",                "Intel 7",        "",          "",       "Golden Cove"},
+  // Meteor Lake-PS (Core Ultra ...HL and ...UL) is socketed (LGA1851); no dump shows whether it
+  // reports model AAh or ACh, so both rows know it by the brand suffix.
+  {kVendorIntel, 6, 0xAA, 0xAA, kFirstStepping, kLastStepping, Ends("HL"),       "Meteor Lake-PS",               "Intel 4",        "LGA1851",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAA, 0xAA, kFirstStepping, kLastStepping, Ends("UL"),       "Meteor Lake-PS",               "Intel 4",        "LGA1851",   "LGA",    "Redwood Cove"},
   {kVendorIntel, 6, 0xAA, 0xAA, kFirstStepping, kLastStepping, "",               "Meteor Lake",                  "Intel 4",        "BGA2049",   "BGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAC, 0xAC, kFirstStepping, kLastStepping, Ends("HL"),       "Meteor Lake-PS",               "Intel 4",        "LGA1851",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAC, 0xAC, kFirstStepping, kLastStepping, Ends("UL"),       "Meteor Lake-PS",               "Intel 4",        "LGA1851",   "LGA",    "Redwood Cove"},
   {kVendorIntel, 6, 0xAC, 0xAC, kFirstStepping, kLastStepping, "",               "Meteor Lake",                  "Intel 4",        "",          "",       "Redwood Cove"},
   {kVendorIntel, 6, 0xC5, 0xC5, kFirstStepping, kLastStepping, "",               "Arrow Lake-H",                 "N3B",            "BGA2049",   "BGA",    "Lion Cove"},
-  {kVendorIntel, 6, 0xB5, 0xB5, kFirstStepping, kLastStepping, "",               "Arrow Lake-U",                 "Intel 3",        "",          "",       ""},
+  {kVendorIntel, 6, 0xB5, 0xB5, kFirstStepping, kLastStepping, "",               "Arrow Lake-U",                 "Intel 3",        "",          "",       "Redwood Cove"},
   {kVendorIntel, 6, 0xC6, 0xC6, kFirstStepping, kLastStepping, Ends("HX"),       "Arrow Lake-HX",                "N3B",            "BGA2114",   "BGA",    "Lion Cove"},
   {kVendorIntel, 6, 0xC6, 0xC6, kFirstStepping, kLastStepping, "",               "Arrow Lake-S",                 "N3B",            "LGA1851",   "LGA",    "Lion Cove"},
   {kVendorIntel, 6, 0xBD, 0xBD, kFirstStepping, kLastStepping, "",               "Lunar Lake",                   "N3B",            "BGA2833",   "BGA",    "Lion Cove"},
   {kVendorIntel, 6, 0xCC, 0xCC, kFirstStepping, kLastStepping, "",               "Panther Lake",                 "18A",            "",          "",       ""},
+  {kVendorIntel, 6, 0xE5, 0xE5, kFirstStepping, kLastStepping, "",               "Panther Lake-R",               "18A",            "",          "",       ""},
   {kVendorIntel, 6, 0xD5, 0xD5, kFirstStepping, kLastStepping, "",               "Wildcat Lake",                 "18A",            "",          "",       ""},
   {kVendorIntel, 6, 0x8F, 0x8F, kFirstStepping, kLastStepping, "",               "Sapphire Rapids",              "Intel 7",        "LGA4677",   "LGA",    "Golden Cove"},
   {kVendorIntel, 6, 0xCF, 0xCF, kFirstStepping, kLastStepping, "",               "Emerald Rapids",               "Intel 7",        "LGA4677",   "LGA",    "Raptor Cove"},
+  // The Xeon 600 workstation parts (698X ... 634: three digits, the unlocked ones ending in X)
+  // are Granite Rapids-WS on LGA4710; the server parts carry four digits and a letter. The
+  // non-X model numbers besides 634 are as recalled from Intel's launch list.
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, Ends("X"),        "Granite Rapids-WS",            "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, Ends(" 656"),     "Granite Rapids-WS",            "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, Ends(" 654"),     "Granite Rapids-WS",            "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, Ends(" 638"),     "Granite Rapids-WS",            "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, Ends(" 636"),     "Granite Rapids-WS",            "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, Ends(" 634"),     "Granite Rapids-WS",            "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
   {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "Xeon(R) 69",     "Granite Rapids",               "Intel 3",        "LGA7529",   "LGA",    "Redwood Cove"},
   {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "Xeon(R) 67",     "Granite Rapids",               "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
+  {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "Xeon(R) 65",     "Granite Rapids",               "Intel 3",        "LGA4710",   "LGA",    "Redwood Cove"},
   {kVendorIntel, 6, 0xAD, 0xAD, kFirstStepping, kLastStepping, "",               "Granite Rapids",               "Intel 3",        "",          "",       "Redwood Cove"},
   {kVendorIntel, 6, 0xAE, 0xAE, kFirstStepping, kLastStepping, "",               "Granite Rapids-D",             "Intel 3",        "",          "",       "Redwood Cove"},
+  // Family 18 (Nova Lake) and 19 (Diamond Rapids): neither node is named in a source at hand.
+  {kVendorIntel, 0x12, 0x01, 0x01, kFirstStepping, kLastStepping, "",               "Nova Lake",                    "",               "",          "",       ""},
+  {kVendorIntel, 0x12, 0x03, 0x03, kFirstStepping, kLastStepping, "",               "Nova Lake",                    "",               "",          "",       ""},
+  {kVendorIntel, 0x13, 0x01, 0x01, kFirstStepping, kLastStepping, "",               "Diamond Rapids",               "",               "",          "",       ""},
   // Atom and the E-cores
   {kVendorIntel, 6, 0x1C, 0x1C, kFirstStepping, kLastStepping, " Z5",            "Silverthorne (Bonnell)",       "45 nm",          "",          "",       "Bonnell"},
   {kVendorIntel, 6, 0x1C, 0x1C, kFirstStepping, kLastStepping, " 230 ",          "Diamondville (Bonnell)",       "45 nm",          "",          "",       "Bonnell"},
@@ -288,6 +323,7 @@ constexpr TodayRow kIntelDies[] = {
   {kVendorIntel, 6, 0x26, 0x26, kFirstStepping, kLastStepping, " E6",            "Tunnel Creek (Bonnell)",       "45 nm",          "",          "",       "Bonnell"},
   {kVendorIntel, 6, 0x26, 0x26, kFirstStepping, kLastStepping, " Z6",            "Lincroft (Bonnell)",           "45 nm",          "",          "",       "Bonnell"},
   {kVendorIntel, 6, 0x26, 0x26, kFirstStepping, kLastStepping, "",               "",                             "45 nm",          "",          "",       "Bonnell"},
+  {kVendorIntel, 6, 0x36, 0x36, kFirstStepping, kLastStepping, " S12",           "Centerton (Saltwell)",         "32 nm",          "",          "",       "Bonnell"},
   {kVendorIntel, 6, 0x36, 0x36, kFirstStepping, kLastStepping, "",               "Cedarview (Saltwell)",         "32 nm",          "",          "",       "Bonnell"},
   {kVendorIntel, 6, 0x27, 0x27, kFirstStepping, kLastStepping, "",               "Penwell (Saltwell)",           "32 nm",          "",          "",       "Bonnell"},
   {kVendorIntel, 6, 0x35, 0x35, kFirstStepping, kLastStepping, "",               "Cloverview (Saltwell)",        "32 nm",          "",          "",       "Bonnell"},
@@ -368,6 +404,7 @@ constexpr ProductLineRow kIntelProductLines[] = {
   {kVendorIntel, "Pentium(R)",           "Pentium"},
   {kVendorIntel, "Celeron(R)",           "Celeron"},
   {kVendorIntel, "Atom(TM)",             "Atom"},
+  {kVendorIntel, "Atom(R)",              "Atom"},
   {kVendorIntel, "Intel(R) N",           "N-Series"},
 };
 

@@ -10,7 +10,9 @@
 // - Hygon: family 18h model 0 is Dhyana, a Zen derivative made at 14 nm, and its silicon
 //   revisions are A1 (stepping 1) and A2 (stepping 2), as the illumos kernel's public
 //   chip-revision table (usr/src/uts/intel/os/cpuid_subr.c), Debian's cpuid tool and
-//   WikiChip's AMD CPUID list give them.
+//   WikiChip's AMD CPUID list give them. Models 01h, 02h and 10h (the C86 3250, 3350 and 3450
+//   in InstLatx64's dumps) follow it; Hygon has published neither their die names nor their
+//   process, so only the rows' existence is known.
 // - VIA Nano (Isaiah, family 6 model 0Fh): the core revisions per stepping as Debian's cpuid
 //   tool names them (0 to 3 CNA, 8 CNB, 10 CNC, 12 and 13 CNQ, 14 CNR, the Eden X4) and the
 //   InstLatx64 dump collection labels its dumps; 65 nm for the Nano 1000 to 3000 series,
@@ -36,6 +38,9 @@ constexpr TodayRow kOtherRows[] = {
   // Steps 0 to 15 and models 00h to FFh take every stepping and model.
   // vendor        fam   models      steps  brand    codename          tech     socket, form, core
   {kVendorHygon,   0x18, 0x00, 0x00, 0,  15, "",      "Dhyana",         "14 nm", "", "", "Zen"},
+  // C86 3250, 3350 and 3450: Dhyana's successors, which Hygon names no die or node for.
+  {kVendorHygon,   0x18, 0x01, 0x02, 0,  15, "",      "",               "",      "", "", ""},
+  {kVendorHygon,   0x18, 0x10, 0x10, 0,  15, "",      "",               "",      "", "", ""},
   {kVendorCentaur, 0x06, 0x0F, 0x0F, 0,  15, "ZX-C",  "ZhangJiang",     "28 nm", "", "", ""},
   {kVendorCentaur, 0x06, 0x0F, 0x0F, 0,  10, "",      "Isaiah",         "65 nm", "", "", ""},
   {kVendorCentaur, 0x06, 0x0F, 0x0F, 12, 13, "",      "Isaiah",         "40 nm", "", "", ""},

@@ -23,20 +23,21 @@ bool RowHolds(const TodayRow& row, std::string_view vendor, const DisplaySignatu
 
 }  // namespace
 
+const TodayRow* FindTodayRow(std::string_view vendor, uint32_t leaf1_eax, std::string_view brand) {
+  const DisplaySignature s = DecodeDisplaySignature(leaf1_eax);
+  for (const TodayTables* tables : kAllTables) {
+    for (const TodayRow& row : tables->processors) {
+      if (RowHolds(row, vendor, s, brand)) return &row;
+    }
+  }
+  return nullptr;
+}
+
 TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
                                     std::string_view brand) {
   const DisplaySignature s = DecodeDisplaySignature(leaf1_eax);
   TodayProcessor found;
-  const TodayRow* die = nullptr;
-  for (const TodayTables* tables : kAllTables) {
-    for (const TodayRow& row : tables->processors) {
-      if (RowHolds(row, vendor, s, brand)) {
-        die = &row;
-        break;
-      }
-    }
-    if (die) break;
-  }
+  const TodayRow* die = FindTodayRow(vendor, leaf1_eax, brand);
   bool line_found = false;
   bool stepping_found = false;
   for (const TodayTables* tables : kAllTables) {

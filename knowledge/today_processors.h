@@ -75,6 +75,9 @@ struct TodayProcessor {
   const CoreDetailRow* core = nullptr;
 };
 
+// The first die row that holds for a vendor, a leaf 1 EAX and a brand string, or null.
+const TodayRow* FindTodayRow(std::string_view vendor, uint32_t leaf1_eax, std::string_view brand);
+
 // Pure lookup on a vendor, a leaf 1 EAX and a brand string (NULs and blanks allowed).
 TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
                                     std::string_view brand);

@@ -127,6 +127,25 @@ TEST(TodayAmdOtherTest, EveryRecordedProcessorOfTodayHasACase) {
   }
 }
 
+// Brand strings of the embedded lines and the desktop kits name their product line.
+TEST(TodayAmdOtherTest, ProductLineOfEmbeddedPartsAndKits) {
+  struct Case {
+    uint32_t eax;
+    const char* brand;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0x00730F01, "AMD GX-420CA SOC with Radeon(tm) HD Graphics", "G-Series"},
+      {0x00660F01, "AMD RX-427BB with Radeon(TM) R7 Graphics", "R-Series"},
+      {0x00840F70, "AMD 4700S 8-Core Processor Desktop Kit", "Desktop Kit"},
+      {0x00500F20, "AMD G-T56N Processor", "G-Series"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LookUpTodayProcessor("AuthenticAMD", c.eax, c.brand).product_line, c.line)
+        << c.brand;
+  }
+}
+
 // One signature sold as several dies or refreshes: the brand string's marker decides, and
 // without a known marker the die's process and core remain.
 TEST(TodayAmdOtherTest, BrandMarkerDecidesBetweenDiesOfOneSignature) {
@@ -176,6 +195,22 @@ TEST(TodayAmdOtherTest, BrandMarkerDecidesBetweenDiesOfOneSignature) {
     {"CentaurHauls", 0x000006FE, "VIA Eden X4 C4250@1.2+GHz",                         "Isaiah",        "28 nm",   ""},
     {"  Shanghai  ", 0x000307B2, "      ZHAOXIN KaiXian KX-U6780A@2.7GHz",           "LuJiaZui",      "16 nm",   ""},
     {"CentaurHauls", 0x000507B3, "            ZHAOXIN KaiSheng KH-40000/16@2.2GHz",  "YongFeng",      "16 nm",   ""},
+    {"AuthenticAMD", 0x00B20F40, "AMD Ryzen AI 9 HX 470 w/ Radeon 890M",             "Gorgon Point",  "N4",      "FP8"},
+    {"AuthenticAMD", 0x00B60F00, "AMD Ryzen AI 7 PRO 450 w/ Radeon 860M",            "Gorgon Point",  "N4",      "FP8"},
+    {"AuthenticAMD", 0x00B60F80, "AMD Ryzen AI 5 440GE w/ Radeon 840M",              "Gorgon Point",  "N4",      "AM5"},
+    {"AuthenticAMD", 0x00B60F00, "AMD Ryzen AI 7 350 w/ Radeon 860M",                "Krackan Point", "N4",      "FP8"},
+    {"AuthenticAMD", 0x00A70F52, "AMD Ryzen 7 8745HS w/ Radeon 780M Graphics",       "Hawk Point",    "N4",      ""},
+    {"AuthenticAMD", 0x00A70FC0, "AMD Ryzen 5 PRO 220 w/ Radeon 740M Graphics",      "Hawk Point",    "N4",      ""},
+    {"AuthenticAMD", 0x00A70FC0, "AMD Ryzen 5 PRO 215 w/ Radeon 740M Graphics",      "Phoenix 2",     "N4",      ""},
+    {"AuthenticAMD", 0x00A70FC0, "",                                                 "Hawk Point 2",  "N4",      ""},
+    {"AuthenticAMD", 0x00A80F00, "AMD Instinct MI300C",                              "",              "N5",      ""},
+    {"AuthenticAMD", 0x00500F20, "AMD Z-60 APU with Radeon(tm) HD Graphics",         "Hondo",         "40 nm",   "FT1"},
+    {"AuthenticAMD", 0x00500F20, "AMD Z-01 APU with Radeon(tm) HD Graphics",         "Desna",         "40 nm",   "FT1"},
+    {"AuthenticAMD", 0x00500F20, "AMD G-T56N Processor",                             "Zacate",        "40 nm",   "FT1"},
+    {"AuthenticAMD", 0x00060FF2, "AMD Athlon(tm) Processor TF-20",                   "Sherman",       "65 nm",   ""},
+    {"AuthenticAMD", 0x00720F61, "AMD A9-9820 8-Core Processor",                     "",              "",        ""},
+    {"AuthenticAMD", 0x00850F00, "",                                                 "Fenghuang",     "",        ""},
+    {"HygonGenuine", 0x00900F10, "Hygon C86 3250  8-core Processor",                 "",              "",        ""},
   };
   // clang-format on
   for (const Case& c : cases) {

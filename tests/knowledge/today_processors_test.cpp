@@ -116,7 +116,7 @@ TEST_F(TodayProcessorsTest, EveryModernIntelDumpNamesItsDie) {
       {"intel-modern/xeon-gold-6336y-ice-lake-sp.txt",         "Ice Lake-SP",             "10 nm",          "LGA4189"},
       {"intel-modern/xeon-w9-3475x-sapphire-rapids.txt",       "Sapphire Rapids",         "Intel 7",        "LGA4677"},
       {"intel-modern/xeon-platinum-8570-emerald-rapids.txt",   "Emerald Rapids",          "Intel 7",        "LGA4677"},
-      {"intel-modern/xeon-658x-granite-rapids.txt",            "Granite Rapids",          "Intel 3",        ""},
+      {"intel-modern/xeon-658x-granite-rapids.txt",            "Granite Rapids-WS",       "Intel 3",        "LGA4710"},
       {"intel-modern/atom-330-diamondville.txt",               "Diamondville (Bonnell)",  "45 nm",          ""},
       {"intel-modern/celeron-j1900-silvermont.txt",            "Bay Trail (Silvermont)",  "22 nm",          ""},
       {"intel-modern/pentium-n4200-goldmont.txt",              "Apollo Lake (Goldmont)",  "14 nm",          "BGA1296"},
@@ -195,6 +195,18 @@ TEST(TodayLookUpTest, BrandStringSplitsOneSignature) {
       {0x80654, "Intel(R) Xeon Phi(TM) CPU 7295 @ 1.50GHz",         "Knights Mill",    ""},
       {0xD0671, "Intel(R) Core(TM) 9 273PQE",                       "Bartlett Lake",   "LGA1700"},
       {0xA06C1, "Intel(R) Core(TM) Ultra 7 165U",                   "Meteor Lake",     ""},
+      {0xB0674, "Intel(R) Core(TM) 7 251E",                         "Bartlett Lake",   "LGA1700"},
+      {0xB0671, "Intel(R) Core(TM) i7-14700",                       "Raptor Lake-S Refresh", "LGA1700"},
+      {0x30661, "Intel(R) Atom(TM) CPU S1260 @ 2.00GHz",            "Centerton (Saltwell)", ""},
+      {0x30661, "Intel(R) Atom(TM) CPU D2550   @ 1.86GHz",          "Cedarview (Saltwell)", ""},
+      {0xA06D1, std::string_view("Intel(R) Xeon(R) 698X\0", 22),  "Granite Rapids-WS", "LGA4710"},
+      {0xA06D1, std::string_view("Intel(R) Xeon(R) 634\0", 21),   "Granite Rapids-WS", "LGA4710"},
+      {0xA06D1, "Intel(R) Xeon(R) 6517P",                           "Granite Rapids",  "LGA4710"},
+      {0xA06A4, std::string_view("Intel(R) Core(TM) Ultra 7 165HL\0", 32),
+                                                                    "Meteor Lake-PS",  "LGA1851"},
+      {0xA06A4, "Intel(R) Core(TM) Ultra 7 165H",                   "Meteor Lake",     "BGA2049"},
+      {0x1067A, "Pentium(R) Dual-Core CPU       T4200  @ 2.00GHz",  "Penryn",          ""},
+      {0x006F6, "Intel(R) Core(TM)2 CPU         X6800  @ 2.93GHz",  "Conroe XE",       "LGA775"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -221,6 +233,7 @@ TEST(TodayLookUpTest, ProductLineFromEveryBrandForm) {
       {0x306D4, "Intel(R) Core(TM) M-5Y70 CPU @ 1.10GHz",    "Core M"},
       {0x306D4, "Intel(R) Processor 5Y70 CPU @ 1.10GHz",     "Core M"},
       {0x50671, "Intel(R) Xeon Phi(TM) CPU 7210 @ 1.30GHz",  "Xeon Phi"},
+      {0x90661, "Intel Atom(R) x6425RE Processor @ 1.90GHz", "Atom"},
   };
   // clang-format on
   for (const Case& c : cases) {
