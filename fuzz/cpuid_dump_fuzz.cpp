@@ -56,8 +56,8 @@ void RunDecoders(const DumpCpuidSource& dump) {
   if (facts.caches.L3SizeKB < 0) __builtin_trap();
 }
 
-// Every CPU the whole-machine reader keeps has lines within bounds; the first answers as the
-// one-CPU reader does, for each leaf and sub-leaf it recorded first; the counts hold together.
+// Every CPU the whole-machine reader keeps has lines within bounds and reads back line for line
+// once written; the counts hold together.
 void RunMachine(std::string_view input) {
   std::vector<DumpedCpu> cpus;
   try {
