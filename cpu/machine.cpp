@@ -12,14 +12,6 @@
 
 namespace {
 
-CpuidState StateFromDumpedCpu(const DumpedCpu& cpu) {
-  std::vector<CpuidLeaf> leaves;
-  leaves.reserve(cpu.leaves.size());
-  for (const DumpedLeaf& line : cpu.leaves)
-    leaves.push_back({line.leaf, line.subleaf, line.registers});
-  return CpuidState(std::move(leaves), true);
-}
-
 // The CPUs this process may run on, from its affinity mask; empty where it cannot be read.
 std::vector<uint32_t> AllowedCpus() {
   std::vector<uint32_t> allowed;
@@ -88,7 +80,7 @@ Machine MachineFromDump(std::vector<DumpedCpu> dump) {
   machine.cpus.reserve(dump.size());
   machine.numbers.reserve(dump.size());
   for (DumpedCpu& cpu : dump) {
-    machine.cpus.push_back(StateFromDumpedCpu(cpu));
+    machine.cpus.push_back(CpuidStateFromDump(cpu));
     machine.numbers.push_back(cpu.number);
     std::vector<DumpedLeaf>().swap(cpu.leaves);
   }
@@ -108,6 +100,22 @@ bool RunPinned(uint32_t cpu, const std::function<void()>& work) {
 
 Machine ReadMachineDump(const std::string& path) {
   return MachineFromDump(ReadMachineDumpFile(path));
+}
+
+std::vector<DumpedCpu> DumpedCpus(const Machine& machine, DumpedLeaves which) {
+  constexpr uint32_t kSerialNumberLeaf = 3;
+  std::vector<DumpedCpu> cpus;
+  cpus.reserve(machine.cpus.size());
+  for (size_t i = 0; i < machine.cpus.size(); ++i) {
+    DumpedCpu& cpu = cpus.emplace_back();
+    cpu.number = i < machine.numbers.size() ? machine.numbers[i] : static_cast<uint32_t>(i);
+    cpu.leaves.reserve(machine.cpus[i].Leaves().size());
+    for (const CpuidLeaf& leaf : machine.cpus[i].Leaves()) {
+      if (which == DumpedLeaves::kWithoutSerialNumber && leaf.leaf == kSerialNumberLeaf) continue;
+      cpu.leaves.push_back({leaf.leaf, leaf.subleaf, leaf.regs});
+    }
+  }
+  return cpus;
 }
 
 Machine ReadLiveMachine(const LiveReadOptions& options) {

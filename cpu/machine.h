@@ -35,6 +35,13 @@ Machine MachineFromDump(std::vector<DumpedCpu> dump);
 // A dump file, within kDumpLimits. Throws DumpError.
 Machine ReadMachineDump(const std::string& path);
 
+// What a dump written of a machine holds: every leaf read, or all but leaf 3, the processor
+// serial number of the few processors that have one, for a dump that leaves the machine.
+enum class DumpedLeaves { kAll, kWithoutSerialNumber };
+// Every read CPU under its number, each leaf and sub-leaf as read, for DumpText: written out and
+// read back by ReadMachineDump, it answers as the machine did.
+std::vector<DumpedCpu> DumpedCpus(const Machine& machine, DumpedLeaves which = DumpedLeaves::kAll);
+
 struct LiveReadOptions {
   KernelTreeRoots roots;
   // Where the pinned threads' CPUID answers come from; empty: the processor. Shared, since a

@@ -168,12 +168,11 @@ uint32_t CpuidState::SubleafCount(uint32_t leaf) const {
   return count;
 }
 
-CpuidState CpuidStateFromDump(const DumpCpuidSource& dump) {
+CpuidState CpuidStateFromDump(const DumpedCpu& cpu) {
   std::vector<CpuidLeaf> leaves;
-  for (const auto& [leaf, lines] : dump.Leaves()) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-      leaves.push_back({leaf, static_cast<uint32_t>(i), lines[i]});
-    }
+  leaves.reserve(cpu.leaves.size());
+  for (const DumpedLeaf& line : cpu.leaves) {
+    leaves.push_back({line.leaf, line.subleaf, line.registers});
   }
   return CpuidState(std::move(leaves), true);
 }

@@ -50,6 +50,9 @@ CpuidState ReadCpuidState(CpuidSource& source);
 // The processor this thread runs on, read as above.
 CpuidState ReadThisProcessor();
 
-// A recorded dump's lines as they stand: the n-th line of a leaf answers sub-leaf n - 1, and
-// every recorded leaf is kept, whatever leaf 0 says.
-CpuidState CpuidStateFromDump(const DumpCpuidSource& dump);
+// A dumped CPU's lines as they stand: every recorded leaf and sub-leaf is kept, whatever leaf 0
+// says, and nothing the dump did not record is made up.
+CpuidState CpuidStateFromDump(const DumpedCpu& cpu);
+inline CpuidState CpuidStateFromDump(const DumpCpuidSource& dump) {
+  return CpuidStateFromDump(dump.Cpu());
+}

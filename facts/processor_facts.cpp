@@ -7,6 +7,7 @@
 #include "knowledge/period_reach.h"
 #include "knowledge/processor_name.h"
 #include "knowledge/stepping_name.h"
+#include "knowledge/today_processors.h"
 #include "knowledge/technology.h"
 
 namespace {
@@ -37,6 +38,7 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.extended = ReadExtendedFeatures(cpu);
   facts.Name = GetProcessorName(cpu);
   facts.Codename = GetCodename(cpu);
+  if (facts.of_today) facts.known = FindTodayProcessor(cpu)->known;
   facts.Technology = GetTechnology(cpu);
   facts.SteppingName = GetSteppingName(cpu);
   facts.package = FillPackageInfo(cpu);

@@ -19,6 +19,8 @@
 struct ProcessorFacts {
   CpuidState cpu;
   bool of_today = false;  // beyond the period tables' reach: today's tables answer
+  // False for a processor of today that no row of today's tables names: newer than this build.
+  bool known = true;
   int32_t MaxStandardLeaf = 0;
   std::string InstructionSet;
   std::string Vendor;  // 12 bytes

@@ -18,6 +18,7 @@
 #include "form/machine_detail_step.h"
 #include "form/main_form.h"
 #include "form/processor_clock_step.h"
+#include "form/signature_step.h"
 #include "form/system_lines.h"
 #include "platform/short_date.h"
 #include "program/program_version.h"
@@ -180,6 +181,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   SetCaption(form, "Panel16", facts.Brand);
   ShowSummaryFlags(form, facts);
   ShowCacheInfo(form, facts);
+  ShowSignatureOfToday(form, facts);
   ShowFeaturesetPage(form, facts);
   ShowClockDetails(form, facts);
   ShowCoreDetails(form, facts.core_details);

@@ -10,6 +10,9 @@ FormState MainFormState();
 
 // The rows of each page, laid on the page named `page`, and the strip's on the window.
 void AddSummaryRows(FormState& form, std::string_view page);
+// The Summary's family, model and stepping grid as the period's processors have it, or with room
+// for today's three-digit display model.
+void LayOutSignatureGrid(FormState& form, bool of_today);
 void AddCacheRows(FormState& form, std::string_view page);
 void AddFeaturesetRows(FormState& form, std::string_view page);
 void AddDetailRows(FormState& form, std::string_view page);

@@ -1,5 +1,7 @@
 // The Summary page: background picture, identification rows, brand string, speeds, caches, memory.
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "form/main_form.h"
 
@@ -115,10 +117,45 @@ constexpr auto kSummaryRows = std::to_array<LayoutRow>({
     {K::Label, "Label189", "Panel34", 222,   4,  46,   A, "Label189",         kAlignRight},
     {K::Label, "Label192", "Panel34",   2,  18, 277,   A, "",                 kAlignCentre},
 });
+
+struct GridPlace {
+  std::string_view name;
+  int x, w;
+};
+
+// Today's display model takes three digits where the period's fields took two: the Model column
+// widens and the Stepping column moves right into the room left before the row names.
+constexpr auto kTodaysGrid = std::to_array<GridPlace>({
+    {"Label11",  60,  A},
+    {"Panel11",  92, 23},
+    {"Panel14",  92, 23},
+    {"Label12", 116,  A},
+    {"Panel12", 164, 49},
+    {"Panel15", 164, 49},
+    {"Label13", 218,  A},
+    {"Label14", 218,  A},
+});
 // clang-format on
+
+const LayoutRow& RowOf(std::string_view name) {
+  for (const LayoutRow& row : kSummaryRows) {
+    if (row.name == name) return row;
+  }
+  throw std::logic_error("no summary row named " + std::string(name));
+}
 
 }  // namespace
 
 void AddSummaryRows(FormState& form, std::string_view page) {
   form.AddRows(page, kSummaryRows);
+}
+
+void LayOutSignatureGrid(FormState& form, bool of_today) {
+  for (const GridPlace& place : kTodaysGrid) {
+    const LayoutRow& row = RowOf(place.name);
+    const ControlState& control = form.At(place.name);
+    // A label keeps the width its caption gave it.
+    const int w = row.w == A ? control.w : of_today ? place.w : row.w;
+    SetControlBounds(form, place.name, of_today ? place.x : row.x, control.y, w, control.h);
+  }
 }

@@ -15,6 +15,10 @@ constexpr std::string_view kNotice =
     "email, and if you do not have a email client installed, you cant \n"
     "use thes feature.";
 constexpr unsigned kNoticeLook = kReadOnly | kLightBackground;
+// What Submit attaches, so that nothing leaves the machine unsaid.
+constexpr std::string_view kAttached =
+    "Submit attaches summary.jpg (the Summary page's picture)\n"
+    "and cpuid-dump.txt: CPUID leaves, without the serial number.";
 
 // clang-format off
 // kind, name, parent, x, y, w, h, caption, look
@@ -37,6 +41,7 @@ constexpr auto kSupportRows = std::to_array<LayoutRow>({
     {K::Button,   "Button3",   "",          176, 436,  75,   A, "Reset",                                 kDisabled},
     {K::Button,   "Button1",   "",          262, 436,  75,   A, "Submit",                                kDisabled},
     {K::Label,    "Label187",  "",            8, 480,   A,   A, "Click to view our Privacy statement",   kLink},
+    {K::Memo,     "Memo12",    "",            8, 496, 329,  34, kAttached,                               kReadOnly | kFaceBackground},
 });
 // clang-format on
 

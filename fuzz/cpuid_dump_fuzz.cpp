@@ -6,6 +6,7 @@
 // fuzz-seeds: tests/data
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,8 @@ void RunDecoders(const DumpCpuidSource& dump) {
   if (facts.caches.L3SizeKB < 0) __builtin_trap();
 }
 
-// Every CPU the whole-machine reader keeps has lines within bounds; the first answers as the
-// one-CPU reader does, for each leaf and sub-leaf it recorded first; the counts hold together.
+// Every CPU the whole-machine reader keeps has lines within bounds and reads back line for line
+// once written; the counts hold together.
 void RunMachine(std::string_view input) {
   std::vector<DumpedCpu> cpus;
   try {
@@ -71,15 +72,20 @@ void RunMachine(std::string_view input) {
       if (line.subleaf > kHighestDumpSubleaf) __builtin_trap();
     }
   }
-  DumpCpuidSource first = DumpCpuidSource::FromText(input, "fuzz");
-  for (size_t i = 0; i < cpus.front().leaves.size(); ++i) {
-    const DumpedLeaf& line = cpus.front().leaves[i];
-    bool earlier = false;
-    for (size_t j = 0; j < i && !earlier; ++j) {
-      earlier = cpus.front().leaves[j].leaf == line.leaf &&
-                cpus.front().leaves[j].subleaf == line.subleaf;
+  // Written out and read back, every CPU answers as before.
+  const std::vector<DumpedCpu> again = ParseMachineDump(DumpText(cpus, "# fuzz"), "again");
+  if (again.size() != cpus.size()) __builtin_trap();
+  for (size_t i = 0; i < cpus.size(); ++i) {
+    if (again[i].number != cpus[i].number || again[i].leaves.size() != cpus[i].leaves.size()) {
+      __builtin_trap();
     }
-    if (!earlier && first.Execute(line.leaf, line.subleaf) != line.registers) __builtin_trap();
+    for (size_t j = 0; j < cpus[i].leaves.size(); ++j) {
+      const DumpedLeaf& a = cpus[i].leaves[j];
+      const DumpedLeaf& b = again[i].leaves[j];
+      if (a.leaf != b.leaf || a.subleaf != b.subleaf || a.registers != b.registers) {
+        __builtin_trap();
+      }
+    }
   }
 
   const Machine machine = MachineFromDump(cpus);
@@ -115,15 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   try {
     DumpCpuidSource dump = DumpCpuidSource::FromText(input, "fuzz");
-    if (dump.Leaves().empty()) __builtin_trap();
-    for (const auto& [leaf, lines] : dump.Leaves()) {
-      if (lines.empty()) __builtin_trap();
-      for (size_t i = 0; i < lines.size(); ++i) {
-        if (dump.Execute(leaf, static_cast<uint32_t>(i)) != lines[i]) __builtin_trap();
+    if (dump.Cpu().leaves.empty()) __builtin_trap();
+    // Each recorded pair answers its first recording.
+    for (auto line = dump.Cpu().leaves.rbegin(); line != dump.Cpu().leaves.rend(); ++line) {
+      const CpuidRegisters answer = dump.Execute(line->leaf, line->subleaf);
+      bool first = true;
+      for (auto earlier = std::next(line); earlier != dump.Cpu().leaves.rend(); ++earlier) {
+        first = first && !(earlier->leaf == line->leaf && earlier->subleaf == line->subleaf);
       }
-      if (dump.Execute(leaf, static_cast<uint32_t>(lines.size())) != CpuidRegisters{}) {
-        __builtin_trap();
-      }
+      if (first && answer != line->registers) __builtin_trap();
     }
     RunDecoders(dump);
   } catch (const DumpError&) {

@@ -1,5 +1,5 @@
-// Fuzzes the mail writer with any text and attachment: the header block never changes, every line
-// stays within the mail line limit, and both parts decode back to exactly what went in.
+// Fuzzes the mail writer with any text and attachments: the header block never changes, every
+// line stays within the mail line limit, and every part decodes back to exactly what went in.
 // fuzz-links: halvane_core
 // fuzz-seeds: fuzz/seeds/mail_message
 #include <cstddef>
@@ -47,13 +47,14 @@ std::string PartBody(std::string_view message, std::string_view marker) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);
-  // The first half is the typed text, the rest the attached file's bytes.
+  // The first half is the typed text, the next quarter and the rest the attached files' bytes.
   MailMessage message{"support@example.org",
                       "Bug Report",
                       "Sat, 12 Dec 2026 14:00:00 +0000",
                       "<fuzz@example.org>",
                       input.substr(0, size / 2),
-                      {"summary.jpg", "image/jpeg", input.substr(size / 2)}};
+                      {{"summary.jpg", "image/jpeg", input.substr(size / 2, size / 4)},
+                       {"cpuid-dump.txt", "text/x-cpuid", input.substr(size / 2 + size / 4)}}};
   std::string composed = ComposeMailMessage(message);
 
   size_t header_end = composed.find("\r\n\r\n");
@@ -70,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   if (PartBody(composed, "Content-Type: text/plain") != message.text) __builtin_trap();
-  if (PartBody(composed, "Content-Type: image/jpeg") != message.attachment.bytes) __builtin_trap();
+  if (PartBody(composed, "Content-Type: image/jpeg") != message.attachments[0].bytes) {
+    __builtin_trap();
+  }
+  if (PartBody(composed, "Content-Type: text/x-cpuid") != message.attachments[1].bytes) {
+    __builtin_trap();
+  }
   return 0;
 }

@@ -59,6 +59,7 @@ TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
   }
   if (!die) return found;
   found.codename = die->codename;
+  found.known = !die->codename.empty();
   found.technology = die->technology;
   found.platform = die->platform;
   found.form_factor = die->form_factor;

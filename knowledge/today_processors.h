@@ -73,6 +73,8 @@ struct TodayProcessor {
   std::string form_factor;
   std::string stepping_name;
   const CoreDetailRow* core = nullptr;
+  // A row holds and names the die: false for a processor newer than this build's tables.
+  bool known = false;
 };
 
 // The first die row that holds for a vendor, a leaf 1 EAX and a brand string, or null.

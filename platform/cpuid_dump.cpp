@@ -1,6 +1,7 @@
 // Reads the dump layouts that public CPUID collections and Debian's cpuid tool (-r) write.
 #include "platform/cpuid_dump.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -242,25 +243,6 @@ class MachineDumpBuilder {
   std::vector<std::pair<uint32_t, uint32_t>> subleaf_counts_;  // leaf, lines so far
 };
 
-// Leaves by position: sub-leaves missing between recorded ones answer zeros, as the processor
-// does for those the cpuid tool leaves out.
-std::map<uint32_t, std::vector<CpuidRegisters>> LeavesByPosition(const DumpedCpu& cpu) {
-  std::map<uint32_t, std::vector<CpuidRegisters>> leaves;
-  std::map<uint32_t, std::vector<bool>> recorded;
-  for (const DumpedLeaf& line : cpu.leaves) {
-    std::vector<CpuidRegisters>& lines = leaves[line.leaf];
-    std::vector<bool>& seen = recorded[line.leaf];
-    if (lines.size() <= line.subleaf) {
-      lines.resize(line.subleaf + 1);
-      seen.resize(line.subleaf + 1);
-    }
-    if (seen[line.subleaf]) continue;  // a repeated pair keeps its first answer
-    seen[line.subleaf] = true;
-    lines[line.subleaf] = line.registers;
-  }
-  return leaves;
-}
-
 }  // namespace
 
 std::vector<DumpedCpu> ParseMachineDump(std::string_view text, const std::string& name) {
@@ -297,33 +279,7 @@ std::vector<DumpedCpu> ReadMachineDumpFile(const std::string& path) {
 
 DumpCpuidSource DumpCpuidSource::FromText(std::string_view text, const std::string& name) {
   DumpCpuidSource source;
-  int line_number = 0;
-  bool seen_cpu_header = false;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++line_number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
-    if (line.find("Logical CPU") != std::string_view::npos) {
-      // Only the first logical processor's block describes "the" processor.
-      if (seen_cpu_header) break;
-      seen_cpu_header = true;
-      continue;
-    }
-    if (!StartsWith(line, "CPUID")) continue;
-    auto parsed = ParseCpuidLine(line);
-    if (!parsed) MalformedCpuidLine(name, line_number);
-    source.leaves_[parsed->leaf].push_back(parsed->registers);
-  }
-  if (source.leaves_.empty()) {
-    if (seen_cpu_header) throw DumpError(name + ": no CPUID lines: not a CPUID dump");
-    // Not one "CPUID" line: the cpuid tool's raw layout, or nothing a dump holds.
-    source.leaves_ = LeavesByPosition(ParseMachineDump(text, name).front());
-  }
+  source.cpu_ = std::move(ParseMachineDump(text, name).front());
   return source;
 }
 
@@ -338,7 +294,30 @@ DumpCpuidSource DumpCpuidSource::FromFile(const std::string& path) {
 }
 
 CpuidRegisters DumpCpuidSource::Execute(uint32_t leaf, uint32_t subleaf) {
-  auto found = leaves_.find(leaf);
-  if (found == leaves_.end() || subleaf >= found->second.size()) return {};
-  return found->second[subleaf];
+  for (const DumpedLeaf& line : cpu_.leaves) {
+    if (line.leaf == leaf && line.subleaf == subleaf) return line.registers;
+  }
+  return {};
+}
+
+std::string DumpText(const std::vector<DumpedCpu>& cpus, std::string_view title) {
+  std::string text;
+  size_t lines = 0;
+  for (const DumpedCpu& cpu : cpus) lines += cpu.leaves.size() + 1;
+  // "   0x00000000 0x00: eax=0x00000000 ebx=0x00000000 ecx=0x00000000 edx=0x00000000\n"
+  text.reserve(title.size() + 1 + lines * 81);
+  if (!title.empty()) text.append(title).append("\n");
+  char line[96];
+  for (const DumpedCpu& cpu : cpus) {
+    std::snprintf(line, sizeof line, "CPU %u:\n", cpu.number);
+    text += line;
+    for (const DumpedLeaf& leaf : cpu.leaves) {
+      std::snprintf(line, sizeof line,
+                    "   0x%08x 0x%02x: eax=0x%08x ebx=0x%08x ecx=0x%08x edx=0x%08x\n", leaf.leaf,
+                    leaf.subleaf, leaf.registers.eax, leaf.registers.ebx, leaf.registers.ecx,
+                    leaf.registers.edx);
+      text += line;
+    }
+  }
+  return text;
 }

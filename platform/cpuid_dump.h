@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,24 +49,30 @@ std::vector<DumpedCpu> ParseMachineDump(std::string_view text, const std::string
 // The same from a file, read within kDumpLimits.
 std::vector<DumpedCpu> ReadMachineDumpFile(const std::string& path);
 
+// The first logical CPU of a dump as ParseMachineDump reads it, answering as a CPUID source:
+// the programs and the tests read a dump the same way.
 class DumpCpuidSource final : public CpuidSource {
  public:
-  // Parses dump text; `name` is what error messages call it. The first logical CPU is the one
-  // described; a file in the cpuid tool's raw layout gives its first CPU, sub-leaves missing
-  // between recorded ones answering zeros.
+  // Parses dump text; `name` is what error messages call it. Throws DumpError as
+  // ParseMachineDump does.
   static DumpCpuidSource FromText(std::string_view text, const std::string& name);
   static DumpCpuidSource FromFile(const std::string& path);
 
-  // Leaves absent from the dump answer zeros. A leaf recorded several times holds its
-  // sub-leaves in order: the n-th line answers sub-leaf n - 1, and a sub-leaf past the
-  // last line answers zeros, as the processor does past a leaf's last sub-leaf.
+  // The recorded answer (the first, where a pair was recorded twice); zeros for a leaf or
+  // sub-leaf the dump does not hold, as the processor answers past a leaf's last sub-leaf.
   CpuidRegisters Execute(uint32_t leaf, uint32_t subleaf) override;
   // A dump stands for a processor that has CPUID.
   bool IdFlagToggles() override { return true; }
 
-  // Every recorded line of each leaf, in the dump's order.
-  const std::map<uint32_t, std::vector<CpuidRegisters>>& Leaves() const { return leaves_; }
+  // The first CPU's lines, in the dump's order.
+  const DumpedCpu& Cpu() const { return cpu_; }
 
  private:
-  std::map<uint32_t, std::vector<CpuidRegisters>> leaves_;
+  DumpedCpu cpu_;
 };
+
+// Writes `cpus` in the cpuid tool's raw layout, which ParseMachineDump reads back line for line:
+// each CPU under its "CPU N:" header, every line with its sub-leaf written out, so sub-leaves a
+// processor skips stay skipped. `title` becomes a first line of its own, which the parser passes
+// over; it must not look like a header or a CPUID line.
+std::string DumpText(const std::vector<DumpedCpu>& cpus, std::string_view title);

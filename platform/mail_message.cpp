@@ -1,4 +1,4 @@
-// The MIME message of a mail with one text part and one attached file.
+// The MIME message of a mail with one text part and attached files.
 #include "platform/mail_message.h"
 
 #include <algorithm>
@@ -76,8 +76,6 @@ std::string Base64Lines(const std::string& bytes) {
 }
 
 std::string ComposeMailMessage(const MailMessage& message) {
-  const MailAttachment& file = message.attachment;
-  const std::string& file_name = QuotableName(file.file_name);
   std::string out;
   AddHeader(out, "To", HeaderValue("To", message.to));
   AddHeader(out, "Subject", HeaderValue("Subject", message.subject));
@@ -93,11 +91,14 @@ std::string ComposeMailMessage(const MailMessage& message) {
   AddHeader(out, "Content-Transfer-Encoding", "base64");
   out.append(kCrLf).append(Base64Lines(message.text));
 
-  out.append(delimiter).append(kCrLf);
-  AddHeader(out, "Content-Type", MediaType(file.content_type) + "; name=\"" + file_name + '"');
-  AddHeader(out, "Content-Transfer-Encoding", "base64");
-  AddHeader(out, "Content-Disposition", "attachment; filename=\"" + file_name + '"');
-  out.append(kCrLf).append(Base64Lines(file.bytes));
+  for (const MailAttachment& file : message.attachments) {
+    const std::string& file_name = QuotableName(file.file_name);
+    out.append(delimiter).append(kCrLf);
+    AddHeader(out, "Content-Type", MediaType(file.content_type) + "; name=\"" + file_name + '"');
+    AddHeader(out, "Content-Transfer-Encoding", "base64");
+    AddHeader(out, "Content-Disposition", "attachment; filename=\"" + file_name + '"');
+    out.append(kCrLf).append(Base64Lines(file.bytes));
+  }
 
   out.append(delimiter).append("--").append(kCrLf);
   return out;

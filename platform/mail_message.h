@@ -1,7 +1,8 @@
-// The MIME message of a mail with one text part and one attached file, composed without Qt.
+// The MIME message of a mail with one text part and attached files, composed without Qt.
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct MailAttachment {
   std::string file_name;     // printable ASCII without quotes or backslashes
@@ -17,7 +18,7 @@ struct MailMessage {
   std::string date;        // RFC 5322 date-time
   std::string message_id;  // "<id@domain>"
   std::string text;        // UTF-8, any bytes
-  MailAttachment attachment;
+  std::vector<MailAttachment> attachments;  // in this order after the text
 };
 
 // The whole message with CR LF line ends, ready for a mail submission program.

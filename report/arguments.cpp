@@ -19,6 +19,10 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
       if (options.output) throw ArgumentError("--output given twice");
       options.output = OptionValue(arguments, i);
       if (options.output->empty()) throw ArgumentError("--output needs a file name");
+    } else if (argument == "--save-dump") {
+      if (options.save_dump) throw ArgumentError("--save-dump given twice");
+      options.save_dump = OptionValue(arguments, i);
+      if (options.save_dump->empty()) throw ArgumentError("--save-dump needs a file name");
     } else if (ReadReplayOption(arguments, i, options.cpuid_dump, options.clock_mhz)) {
       continue;
     } else if (argument.starts_with("-")) {
@@ -29,6 +33,9 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
   }
   if (options.json && options.prometheus) {
     throw ArgumentError("--json and --prometheus cannot be given together");
+  }
+  if (options.save_dump && (options.json || options.prometheus || options.output)) {
+    throw ArgumentError("--save-dump writes the dump alone: no --json, --prometheus or --output");
   }
   return options;
 }
@@ -46,6 +53,9 @@ std::string UsageText() {
          "                           printing (written beside FILE, then renamed over it)\n"
          "      --cpuid-dump FILE  answer CPUID from a recorded dump of at most 8 MiB\n"
          "                           (lines such as \"CPUID 00000001: EAX-EBX-ECX-EDX\")\n"
+         "      --save-dump FILE   record every CPU's CPUID leaves of this machine (or of\n"
+         "                           the --cpuid-dump given) in FILE, which --cpuid-dump\n"
+         "                           reads back, and print no report\n"
          "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
          "                           (a positive decimal number) instead of the system timers\n"
          "      --help             display this help and exit\n"

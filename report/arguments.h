@@ -15,6 +15,7 @@ struct ReportOptions {
   std::optional<std::string> output;  // the file to write in place of standard output
   std::optional<std::string> cpuid_dump;
   std::optional<double> clock_mhz;
+  std::optional<std::string> save_dump;  // write the machine's leaves there instead of a report
   bool operator==(const ReportOptions&) const = default;
 };
 

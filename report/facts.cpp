@@ -1,10 +1,12 @@
 // Gathering the report's named facts and writing them as JSON and as the text's features section.
 #include "report/facts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "clock/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
+#include "form/signature_step.h"
 #include "knowledge/period_reach.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
@@ -13,7 +15,7 @@ namespace {
 
 constexpr uint64_t kBytesPerMb = 1024 * 1024;
 // The text section's rows stay within a terminal's 80 columns.
-constexpr size_t kFeatureRowWidth = 78;
+constexpr size_t kFeatureRowWidth = 78;  // also the unknown processor's note
 
 // A caption without the blanks and NULs a brand string is padded with.
 std::string Trimmed(std::string text) {
@@ -50,6 +52,21 @@ void ClockFacts(const ProcessorFacts& processor, ReportFacts& facts) {
       facts.multiplier = static_cast<double>(leaf->base_mhz) / leaf->bus_mhz;
     }
   }
+}
+
+// Words in rows under a section's heading, indented by two, each row within kFeatureRowWidth.
+std::string WrappedRows(const std::vector<std::string_view>& words) {
+  std::string rows;
+  std::string row;
+  for (std::string_view word : words) {
+    if (!row.empty() && 2 + row.size() + 1 + word.size() > kFeatureRowWidth) {
+      rows += "  " + row + "\n";
+      row.clear();
+    }
+    row += (row.empty() ? "" : " ") + std::string(word);
+  }
+  if (!row.empty()) rows += "  " + row + "\n";
+  return rows;
 }
 
 // --- JSON values ---
@@ -160,6 +177,8 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
   facts.vendor = Shown(processor.Vendor);
   facts.name = Shown(processor.Name);
   facts.codename = Shown(processor.Codename);
+  if (processor.of_today) facts.known = processor.known;
+  facts.unknown_note = UnknownProcessorText(processor);
   facts.platform = Shown(processor.package.Platform);
   facts.package = Shown(processor.package.FormFactor);
   facts.technology = Shown(processor.Technology);
@@ -191,10 +210,14 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
 
 std::string FactsJson(const ReportFacts& facts) {
   const std::string indent = "    ";
-  std::string processor = Object({
+  std::vector<std::pair<std::string_view, std::string>> processor({
       {"vendor", Text(facts.vendor)},
       {"name", Text(facts.name)},
       {"codename", Text(facts.codename)},
+  });
+  // Period processors' documents stay as they were.
+  if (facts.known) processor.emplace_back("known", Bool(*facts.known));
+  processor.insert(processor.end(), {
       {"brand", Text(facts.brand)},
       {"family", std::to_string(facts.family)},
       {"model", std::to_string(facts.model)},
@@ -224,7 +247,7 @@ std::string FactsJson(const ReportFacts& facts) {
   std::string system = Object({{"operating_system", Text(facts.operating_system)}});
 
   return "  \"facts\": {\n" +                                         //
-         indent + "\"processor\": " + processor + ",\n" +             //
+         indent + "\"processor\": " + Object(processor) + ",\n" +             //
          indent + "\"topology\": " + TopologyJson(facts.machine, indent) + ",\n" +  //
          indent + "\"clock\": " + clock + ",\n" +                     //
          indent + "\"caches\": " + Rows(caches, indent) + ",\n" +     //
@@ -258,16 +281,20 @@ std::string MachineSection(const MachineFacts& machine) {
   return section;
 }
 
-std::string FeaturesSection(const std::vector<std::string_view>& features) {
-  std::string section = "Features\n";
-  std::string row;
-  for (std::string_view name : features) {
-    if (!row.empty() && 2 + row.size() + 1 + name.size() > kFeatureRowWidth) {
-      section += "  " + row + "\n";
-      row.clear();
-    }
-    row += (row.empty() ? "" : " ") + std::string(name);
+std::string UnknownProcessorSection(const ReportFacts& facts) {
+  if (facts.unknown_note.empty()) return "";
+  const std::string note = facts.unknown_note +
+                           ". Send its dump to the maker: halvane-report --save-dump FILE "
+                           "records it.";
+  std::vector<std::string_view> words;
+  for (size_t at = 0; at < note.size();) {
+    const size_t end = std::min(note.find(' ', at), note.size());
+    words.emplace_back(note.data() + at, end - at);
+    at = end + 1;
   }
-  if (!row.empty()) section += "  " + row + "\n";
-  return section;
+  return "Unknown processor\n" + WrappedRows(words);
+}
+
+std::string FeaturesSection(const std::vector<std::string_view>& features) {
+  return "Features\n" + WrappedRows(features);
 }

@@ -16,6 +16,9 @@ struct ReportFacts {
   std::string vendor, name, codename, brand, technology, platform, package;
   int family = 0, model = 0, stepping = 0;  // leaf 1's own fields
   int display_family = 0, display_model = 0;
+  // Processors of today only: whether this build's tables name it.
+  std::optional<bool> known;
+  std::string unknown_note;  // why the codename is empty, where they do not
   Topology topology;
   std::optional<uint64_t> online_processors;  // the system's count, only for this machine
 
@@ -43,6 +46,10 @@ std::string FactsJson(const ReportFacts& facts);
 // The text report's machine section: packages, dies, cores and threads, the clocks, and a line
 // for each kind of core; unknown values are left out.
 std::string MachineSection(const MachineFacts& machine);
+
+// The text report's note on a processor this build's tables do not know yet, with what to do;
+// "" for any other.
+std::string UnknownProcessorSection(const ReportFacts& facts);
 
 // The text report's features section: a heading and the names, wrapped under it.
 std::string FeaturesSection(const std::vector<std::string_view>& features);

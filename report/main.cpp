@@ -13,6 +13,7 @@
 #include "platform/cpuid_dump.h"
 #include "platform/replaced_file.h"
 #include "platform/time_source.h"
+#include "program/dump_file.h"
 #include "program/program_version.h"
 #include "report/arguments.h"
 #include "report/control_facts.h"
@@ -47,6 +48,16 @@ int main(int argc, char** argv) {
     return Fail(error.what(), kBadInputStatus);
   }
 
+  if (options.save_dump) {
+    try {
+      const Machine machine = dump ? *dump : ReadLiveMachine();
+      ReplaceFile(*options.save_dump, DumpFileText(machine, "halvane-report"));
+      return 0;
+    } catch (const std::exception& error) {
+      return Fail(error.what(), 1);
+    }
+  }
+
   std::optional<SimulatedTimeSource> clock;
   if (options.clock_mhz) clock.emplace(*options.clock_mhz);
   TimeSource& time = clock ? static_cast<TimeSource&>(*clock) : SystemTime();
@@ -63,7 +74,9 @@ int main(int argc, char** argv) {
     } else if (options.prometheus) {
       report = PrometheusReport(facts, std::string(kVersionText));
     } else {
-      report = TextReport(controls) + "\n" + MachineSection(facts.machine) + "\n" +
+      const std::string unknown = UnknownProcessorSection(facts);
+      report = TextReport(controls) + "\n" + (unknown.empty() ? "" : unknown + "\n") +
+               MachineSection(facts.machine) + "\n" +
                FeaturesSection(facts.features);
     }
     if (options.output) {

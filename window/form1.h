@@ -43,6 +43,9 @@ class TForm1 : public QWidget {
   TGameInfo& GameInfo1() { return *game_info_; }
   TScreenCapture& ScreenCapture1() { return *screen_capture_; }
 
+  // What every activation reads: the processor and machine shown among them.
+  const ActivationInputs& Inputs() const { return inputs_; }
+
   // The build the last fill showed; 0 before the first.
   int BuildNumber() const { return state_.BuildNumber; }
 

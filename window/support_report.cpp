@@ -19,6 +19,7 @@
 #include "platform/mail_message.h"
 #include "platform/mail_submission.h"
 #include "platform/maker_addresses.h"
+#include "program/dump_file.h"
 #include "window/controls.h"
 #include "window/form1.h"
 #include "window/form2.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr std::string_view kSubject = "Bug Report";
 constexpr std::string_view kAttachmentName = "summary.jpg";
+constexpr std::string_view kDumpName = "cpuid-dump.txt";
 // Mail systems commonly refuse messages much beyond this; a bigger file is not a page picture.
 constexpr qint64 kAttachmentLimit = 20 * 1024 * 1024;
 
@@ -81,9 +83,9 @@ void ShowPrivacyStatement() {
   }
 }
 
-// Hands the report with "summary.jpg" of the current directory attached to the
-// mail submission program; the file is read first, so no mail leaves without it.
-MailOutcome SendSupportReport(const std::string& body) {
+// Hands the report with "summary.jpg" of the current directory and the processor's dump attached
+// to the mail submission program; the picture is read first, so no mail leaves without it.
+MailOutcome SendSupportReport(const std::string& body, std::string dump) {
   // Checked before the attachment is read, so a second Submit during a slow
   // hand-over neither touches the file nor shows a message.
   if (MailSubmissionUnderWay()) return MailOutcome::Busy;
@@ -96,7 +98,8 @@ MailOutcome SendSupportReport(const std::string& body) {
   message.message_id =
       "<" + Utf8(QUuid::createUuid().toString(QUuid::WithoutBraces)) + "@halvane.example>";
   message.text = body;
-  message.attachment = {std::string(kAttachmentName), "image/jpeg", std::move(*picture)};
+  message.attachments = {{std::string(kAttachmentName), "image/jpeg", std::move(*picture)},
+                         {std::string(kDumpName), "text/plain", std::move(dump)}};
   return SubmitMail(ComposeMailMessage(message));
 }
 
@@ -118,13 +121,22 @@ std::string ReportBody(const std::string& address, const std::string& name,
   return body;
 }
 
-void Button1Click(QWidget& page) {
+std::string MailedDump(const ActivationInputs& inputs) {
+  // The machine is read by the first activation, which has run before the page can be used.
+  if (inputs.machine.valid()) {
+    return DumpFileText(*inputs.machine.get(), "halvane", DumpedLeaves::kWithoutSerialNumber);
+  }
+  const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
+  return DumpFileText(one, "halvane", DumpedLeaves::kWithoutSerialNumber);
+}
+
+void Button1Click(QWidget& page, const ActivationInputs& inputs) {
   const std::string body = ReportBody(
       Utf8(Typed<QLineEdit>(page, "Edit2").text()), Utf8(Typed<QLineEdit>(page, "Edit1").text()),
       ReportKindWords(Ticked(page, "CheckBox1"), Ticked(page, "CheckBox2"),
                       Ticked(page, "CheckBox3")),
       CommentLines(page));
-  const MailOutcome outcome = SendSupportReport(body);
+  const MailOutcome outcome = SendSupportReport(body, MailedDump(inputs));
   if (outcome != MailOutcome::Sent && outcome != MailOutcome::Busy) {
     CurrentDialogs().Information(page.window(), kFailureText);
   }
@@ -156,7 +168,9 @@ void WireSupportReport(TForm1& form) {
                    enable);
 
   QObject::connect(&Typed<QPushButton>(page, "Button1"), &QPushButton::clicked, &page,
-                   [&page] { RunUserAction(page.window(), [&page] { Button1Click(page); }); });
+                   [&page, &form] {
+                     RunUserAction(page.window(), [&] { Button1Click(page, form.Inputs()); });
+                   });
   QObject::connect(&Typed<QPushButton>(page, "Button3"), &QPushButton::clicked, &page,
                    [&form] { RunUserAction(&form, [&form] { Button3Click(form); }); });
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "form/activation.h"
+
 class QWidget;
 class TForm1;
 
@@ -21,7 +23,12 @@ std::string ReportBody(const std::string& address, const std::string& name,
 // link on the main window's Support page.
 void WireSupportReport(TForm1& form);
 
+// The dump the report attaches: every CPU `inputs` describe, leaf 3 (the processor serial
+// number) left out.
+std::string MailedDump(const ActivationInputs& inputs);
+
 // The handlers, by the names of their buttons: send the report as the page
-// shows it now; clear the page and disable both buttons.
-void Button1Click(QWidget& page);
+// shows it now, with the dump of the processor `inputs` describe; clear the page and disable
+// both buttons.
+void Button1Click(QWidget& page, const ActivationInputs& inputs);
 void Button3Click(TForm1& form);

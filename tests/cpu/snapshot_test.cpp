@@ -50,7 +50,7 @@ TEST(Snapshot, ReadsEachLeafOnceAndAnswersAsTheSource) {
     for (uint32_t leaf = 0x80000000; leaf <= cpu.MaxExtendedLeaf(); ++leaf) {
       EXPECT_EQ(cpu.Leaf(leaf), dump.Execute(leaf, 0)) << std::hex << leaf;
     }
-    for (uint32_t sub = 0; sub < dump.Leaves().count(4) * 8; ++sub) {
+    for (uint32_t sub = 0; sub < 8; ++sub) {
       EXPECT_EQ(cpu.Leaf(4, sub), dump.Execute(4, sub)) << sub;
     }
   }

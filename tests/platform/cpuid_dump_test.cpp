@@ -149,7 +149,8 @@ TEST(MachineDump, MalformedInputIsOneClearError) {
 }
 
 // The first CPU of a raw dump recorded on this workplace's machine answers as the processor
-// did: sub-leaves the tool left out between recorded ones answer zeros.
+// did, and holds only what was recorded: the tool leaves out sub-leaves the processor skips
+// (leaf 0Dh's 3 and 4 here).
 TEST(MachineDump, ARawDumpIsAlsoAOneCpuSource) {
   const std::string path = TestDataPath("whole-machine/epyc-virtual-2t-cpuid-r.txt");
   DumpCpuidSource dump = DumpCpuidSource::FromFile(path);
@@ -157,7 +158,12 @@ TEST(MachineDump, ARawDumpIsAlsoAOneCpuSource) {
   EXPECT_EQ(dump.Execute(0xD, 5), (CpuidRegisters{0x40, 0x340, 0, 0}));
   EXPECT_EQ(dump.Execute(0xD, 3), CpuidRegisters{});
   EXPECT_EQ(dump.Execute(0xD, 8), CpuidRegisters{});
-  EXPECT_EQ(ReadMachineDumpFile(path).size(), 2u);
+  const std::vector<DumpedCpu> cpus = ReadMachineDumpFile(path);
+  ASSERT_EQ(cpus.size(), 2u);
+  EXPECT_EQ(dump.Cpu().leaves.size(), cpus[0].leaves.size());
+  for (const DumpedLeaf& line : dump.Cpu().leaves) {
+    EXPECT_FALSE(line.leaf == 0xD && (line.subleaf == 3 || line.subleaf == 4));
+  }
 }
 
 // A two-socket machine of 384 threads fits the file limit with room to spare.
@@ -174,7 +180,7 @@ TEST(CpuidDump, EveryShippedDumpParses) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(TestDataPath(""))) {
     if (entry.path().extension() != ".txt") continue;
     auto dump = DumpCpuidSource::FromFile(entry.path().string());
-    EXPECT_FALSE(dump.Leaves().empty());
+    EXPECT_FALSE(dump.Cpu().leaves.empty());
     ++count;
   }
   EXPECT_GT(count, 100);

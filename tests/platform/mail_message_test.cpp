@@ -14,7 +14,8 @@ MailMessage Report(std::string text) {
   message.date = "12 Dec 2026 14:20:00 +0000";
   message.message_id = "<1@halvane.example>";
   message.text = std::move(text);
-  message.attachment = {"summary.jpg", "image/jpeg", std::string("\xFF\xD8\xFF\xD9", 4)};
+  message.attachments = {{"summary.jpg", "image/jpeg", std::string("\xFF\xD8\xFF\xD9", 4)},
+                         {"cpuid-dump.txt", "text/plain", "CPU 0:\n"}};
   return message;
 }
 
@@ -46,8 +47,16 @@ TEST(ComposeMailMessage, HeaderBlockHoldsOnlyTheProgramsFields) {
             "MIME-Version: 1.0\r\n"
             "Content-Type: multipart/mixed; boundary=\"=_halvane_report_part\"\r\n");
   EXPECT_EQ(message.find("Bcc"), std::string::npos);
-  EXPECT_NE(message.find("Content-Disposition: attachment; filename=\"summary.jpg\"\r\n"),
-            std::string::npos);
+  // Each file in its own part, in the order given.
+  const size_t picture = message.find("Content-Disposition: attachment; filename=\"summary.jpg\"\r\n");
+  const size_t dump =
+      message.find("Content-Type: text/plain; name=\"cpuid-dump.txt\"\r\n"
+                   "Content-Transfer-Encoding: base64\r\n"
+                   "Content-Disposition: attachment; filename=\"cpuid-dump.txt\"\r\n\r\n"
+                   "Q1BVIDA6Cg==\r\n--=_halvane_report_part--\r\n");
+  EXPECT_NE(picture, std::string::npos);
+  EXPECT_NE(dump, std::string::npos);
+  EXPECT_LT(picture, dump);
   EXPECT_TRUE(message.ends_with("\r\n--=_halvane_report_part--\r\n"));
 }
 
@@ -62,8 +71,8 @@ TEST(ComposeMailMessage, RefusesValuesThatWouldBendAHeader) {
              "c 2026";
        }},
       {"empty message id", [](MailMessage& m) { m.message_id.clear(); }},
-      {"quote in file name", [](MailMessage& m) { m.attachment.file_name = "a\".jpg"; }},
-      {"parameter in type", [](MailMessage& m) { m.attachment.content_type = "image/jpeg; x=1"; }},
+      {"quote in file name", [](MailMessage& m) { m.attachments[1].file_name = "a\".txt"; }},
+      {"parameter in type", [](MailMessage& m) { m.attachments[0].content_type = "image/jpeg; x=1"; }},
   };
   for (const auto& [label, spoil] : cases) {
     MailMessage message = Report("text");

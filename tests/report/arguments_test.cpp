@@ -38,19 +38,23 @@ TEST(ParseArguments, Accepts) {
   }
 }
 
-TEST(ParseArguments, AcceptsPrometheusAndAnOutputFile) {
+TEST(ParseArguments, AcceptsPrometheusAnOutputFileAndASavedDump) {
   ReportOptions prometheus;
   prometheus.prometheus = true;
   prometheus.output = "/var/lib/prometheus/node-exporter/halvane.prom";
   ReportOptions json;
   json.json = true;
   json.output = "--json";
+  ReportOptions save;
+  save.save_dump = "machine.txt";
+  save.cpuid_dump = "p4.txt";
   const struct {
     std::vector<std::string> arguments;
     ReportOptions expected;
   } cases[] = {
       {{"--prometheus", "--output", "/var/lib/prometheus/node-exporter/halvane.prom"}, prometheus},
       {{"--json", "--output", "--json"}, json},
+      {{"--save-dump", "machine.txt", "--cpuid-dump", "p4.txt"}, save},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseArguments(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);
@@ -81,6 +85,11 @@ TEST(ParseArguments, Refuses) {
       {"--output"},
       {"--output", ""},
       {"--output", "a", "--output", "b"},
+      {"--save-dump"},
+      {"--save-dump", ""},
+      {"--save-dump", "a", "--save-dump", "b"},
+      {"--save-dump", "a", "--json"},
+      {"--save-dump", "a", "--output", "b"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     EXPECT_THROW(ParseArguments(arguments), ArgumentError) << ::testing::PrintToString(arguments);

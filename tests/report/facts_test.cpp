@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -169,6 +170,46 @@ TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {
   EXPECT_NE(std::find(features.begin(), features.end(), "sse2"), features.end());
   EXPECT_GT(json.at("memory").at("total_mb").get<int>(), 0);
   EXPECT_FALSE(json.at("system").at("operating_system").get<std::string>().empty());
+}
+
+// Whether this build's tables know the processor: said for processors of today only, so the
+// period's documents keep their fields; an unknown one gets the text report's note.
+TEST_F(FactsDocumentTest, KnownIsSaidForTodaysProcessors) {
+  FakeCpu unknown;
+  unknown.Set(0, {1, 0, 0, 0}).Vendor("AuthenticAMD").Signature(Leaf1Eax(0xF, 0xA, 2, 0x10));
+  struct Case {
+    const char* label;
+    std::function<void()> open;
+    std::optional<bool> known;
+  };
+  const Case cases[] = {
+      {"period", [&] { Open("intel/pentium-4-1.60-northwood.txt"); }, std::nullopt},
+      {"today, known", [&] { Open("intel-modern/core-i9-12900k-alder-lake.txt"); }, true},
+      {"today, unknown", [&] { Use(unknown); OpenOn(3000); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    c.open();
+    const ReportFacts facts = CollectFacts(form(), RunActivationSequence(form(), MachineInputs()),
+                                           false);
+    const nlohmann::json processor =
+        nlohmann::json::parse("{\n" + FactsJson(facts) + "\n}").at("facts").at("processor");
+    EXPECT_EQ(processor.contains("known"), c.known.has_value());
+    if (c.known) {
+      EXPECT_EQ(processor.at("known"), *c.known);
+    }
+    const std::string note = UnknownProcessorSection(facts);
+    if (c.known == false) {
+      EXPECT_TRUE(processor.at("codename").is_null());
+      EXPECT_EQ(note,
+                "Unknown processor\n"
+                "  This build's tables do not know this processor yet: AuthenticAMD family 31,\n"
+                "  model 10, stepping 2 (CPUID 1: EAX 01000FA2). Send its dump to the maker:\n"
+                "  halvane-report --save-dump FILE records it.\n");
+    } else {
+      EXPECT_EQ(note, "");
+    }
+  }
 }
 
 TEST(FeaturesSection, WrapsNamesUnderItsHeading) {

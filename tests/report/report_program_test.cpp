@@ -216,6 +216,40 @@ TEST(ReportProgram, OutputFileIsWrittenWholeOrLeftAsItWas) {
   fs::remove_all(dir);
 }
 
+// A saved dump replays as the machine it was taken of; a folder it cannot be written to leaves
+// nothing behind and says why.
+TEST(ReportProgram, SavedDumpReplaysAsTheMachineItRecords) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("halvane-save-dump-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string saved = (dir / "machine.txt").string();
+  const std::string recorded = TestDataPath("whole-machine/core-ultra-7-155h.txt");
+  ReportRun save = RunReport({"--cpuid-dump", recorded, "--save-dump", saved});
+  ASSERT_EQ(save.exit_code, 0) << save.err;
+  EXPECT_EQ(save.out + save.err, "");
+  const std::vector<std::string> changing = {"free_mb\": ",
+                                             "\"Label189\": {\"kind\": \"label\", \"caption\": "};
+  ReportRun original = RunReport({"--json", "--cpuid-dump", recorded, "--clock-mhz", "3400"});
+  ReportRun replayed = RunReport({"--json", "--cpuid-dump", saved, "--clock-mhz", "3400"});
+  ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
+  EXPECT_EQ(WithoutChanging(replayed.out, changing), WithoutChanging(original.out, changing));
+
+  // This machine, read live, is saved the same way.
+  const std::string live = (dir / "live.txt").string();
+  ASSERT_EQ(RunReport({"--save-dump", live}).exit_code, 0);
+  EXPECT_EQ(RunReport({"--json", "--cpuid-dump", live}).exit_code, 0);
+
+  for (const std::string& path : {(dir / "absent" / "machine.txt").string(), dir.string()}) {
+    ReportRun run = RunReport({"--cpuid-dump", recorded, "--save-dump", path});
+    EXPECT_EQ(run.exit_code, 1) << path;
+    EXPECT_EQ(run.out, "") << path;
+    EXPECT_EQ(run.err.rfind("halvane-report: cannot write " + path + ": ", 0), 0u) << run.err;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+  fs::remove_all(dir);
+}
+
 // A recorded hybrid machine: every kind of core with its name, counts, clock and caches, in
 // the JSON and the text alike; a dump has no measured core clock.
 TEST(ReportProgram, WholeMachineDumpTellsEachKindOfCore) {

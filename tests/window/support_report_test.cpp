@@ -21,6 +21,8 @@
 #include <optional>
 #include <ostream>
 
+#include "cpu/snapshot.h"
+#include "platform/cpuid_dump.h"
 #include "platform/mail_submission.h"
 #include "support/mail_sink.h"
 #include "support/recording_dialogs.h"
@@ -203,7 +205,7 @@ class SupportMailTest : public SupportPageTest {
     EXPECT_EQ(mail["content_type"].toString(), "multipart/mixed");
 
     const QJsonArray parts = mail["parts"].toArray();
-    ASSERT_EQ(parts.size(), 2);
+    ASSERT_EQ(parts.size(), 3);
     const QJsonObject text = parts[0].toObject();
     EXPECT_EQ(text["content_type"].toString(), "text/plain");
     EXPECT_EQ(text["charset"].toString(), "utf-8");
@@ -214,6 +216,17 @@ class SupportMailTest : public SupportPageTest {
     EXPECT_EQ(file["filename"].toString(), "summary.jpg");
     EXPECT_EQ(file["transfer_encoding"].toString(), "base64");
     EXPECT_EQ(QByteArray::fromBase64(file["payload"].toString().toLatin1()), picture_);
+    // The processor shown, as a dump the program reads back.
+    const QJsonObject dump = parts[2].toObject();
+    EXPECT_EQ(dump["content_type"].toString(), "text/plain");
+    EXPECT_EQ(dump["disposition"].toString(), "attachment");
+    EXPECT_EQ(dump["filename"].toString(), "cpuid-dump.txt");
+    const std::string mailed =
+        QByteArray::fromBase64(dump["payload"].toString().toLatin1()).toStdString();
+    EXPECT_EQ(mailed, MailedDump(form().Inputs()));
+    const std::vector<DumpedCpu> cpus = ParseMachineDump(mailed, "mailed");
+    ASSERT_EQ(cpus.size(), 1u);
+    EXPECT_EQ(CpuidStateFromDump(cpus[0]).Leaf(1), form().Inputs().cpu.Leaf(1));
   }
 
   QByteArray picture_;
@@ -260,6 +273,18 @@ TEST_F(SupportMailTest, ArrivesWithTheBodyOfTheMomentAndThePictureAttached) {
     ExpectButtons(true);
   }
   EXPECT_EQ(record_.dialogs.shown, std::vector<std::string>{});
+}
+
+// The processor serial number stays on the machine: a Pentium III's leaf 3 is not mailed.
+TEST_F(SupportPageTest, TheMailedDumpLeavesTheSerialNumberOut) {
+  Open("intel/pentium-iii-katmai.txt");
+  ASSERT_TRUE(form().Inputs().cpu.Has(3));
+  const std::string text = MailedDump(form().Inputs());
+  const CpuidState mailed = CpuidStateFromDump(ParseMachineDump(text, "mailed").at(0));
+  EXPECT_FALSE(mailed.Has(3));
+  EXPECT_EQ(mailed.Leaf(2), form().Inputs().cpu.Leaf(2));
+  EXPECT_NE(Lines("Memo12").at(0).find("summary.jpg"), std::string::npos);
+  EXPECT_NE(Lines("Memo12").at(1).find("cpuid-dump.txt"), std::string::npos);
 }
 
 TEST_F(SupportMailTest, EachSendTakesTheKindWordsOfItsOwnMoment) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +171,43 @@ TEST(TodayTextsFit, EveryCoreTextFitsItsMemoOnTodaysDetailPage) {
       }
     }
   }
+}
+
+// Today's signature grid: the widest display figures fit their panels, and along each row every
+// caption ends before the next control begins.
+TEST(TodayTextsFit, TheDisplaySignatureFitsTheSummarysGrid) {
+  TodaysDetailPage page("whole-machine/core-ultra-7-155h.txt");
+  TForm1& form = page.form();
+  int widest_family = 0;
+  for (const TodayTables* tables : {&kIntelToday, &kAmdToday, &kOtherToday}) {
+    for (const TodayRow& row : tables->processors) widest_family = std::max(widest_family, row.family);
+  }
+  const std::pair<const char*, std::string> widest[] = {
+      {"Panel13", std::to_string(widest_family)}, {"Panel14", "255"}, {"Panel15", "15"}};
+  for (const auto& [panel, text] : widest) {
+    auto* label = qobject_cast<QLabel*>(&Control(form, panel));
+    ASSERT_NE(label, nullptr) << panel;
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(ToQString(text)),
+              label->contentsRect().width())
+        << panel << ": \"" << text << "\" is clipped";
+  }
+  // The right end of what a control shows: a caption's text, or a panel's box.
+  auto right = [&](const char* name) {
+    QWidget& control = Control(form, name);
+    auto* label = qobject_cast<QLabel*>(&control);
+    if (label == nullptr || label->frameShape() != QFrame::NoFrame) return control.geometry().right();
+    return control.x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+  };
+  const std::vector<const char*> rows[] = {
+      {"Label10", "Panel10", "Label11", "Panel11", "Label12", "Panel12", "Label13"},
+      {"Label10", "Panel13", "Label11", "Panel14", "Label12", "Panel15", "Label14"},
+  };
+  for (const auto& row : rows) {
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+      EXPECT_LT(right(row[i]), Control(form, row[i + 1]).x()) << row[i] << " runs into " << row[i + 1];
+    }
+  }
+  EXPECT_LE(Control(form, "Label14").geometry().right(), Control(form, "Panel1").width());
 }
 
 TEST(TodayTextsFit, EveryWholeMachineFitsTheMachineMemo) {

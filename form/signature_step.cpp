@@ -1,0 +1,25 @@
+#include "form/signature_step.h"
+
+#include <cstdio>
+
+#include "form/main_form.h"
+
+void ShowSignatureOfToday(FormState& form, const ProcessorFacts& facts) {
+  LayOutSignatureGrid(form, facts.of_today);
+  SetHint(form, "Panel5", UnknownProcessorText(facts));
+  if (!facts.of_today) return;
+  SetControlEnabled(form, "Label14", true);
+  SetCaption(form, "Panel13", std::to_string(facts.display.family));
+  SetCaption(form, "Panel14", std::to_string(facts.display.model));
+  SetCaption(form, "Panel15", std::to_string(facts.display.stepping));
+}
+
+std::string UnknownProcessorText(const ProcessorFacts& facts) {
+  if (facts.known) return "";
+  const uint32_t leaf1_eax = facts.cpu.Reports(1) ? facts.cpu.Leaf(1).eax : 0;
+  char eax[9];
+  std::snprintf(eax, sizeof eax, "%08X", leaf1_eax);
+  return "This build's tables do not know this processor yet: " + facts.Vendor + " family " +
+         std::to_string(facts.display.family) + ", model " + std::to_string(facts.display.model) +
+         ", stepping " + std::to_string(facts.display.stepping) + " (CPUID 1: EAX " + eax + ")";
+}
