@@ -47,7 +47,7 @@ std::vector<NowLoad> LoadBetween(const NowReading& first, const NowReading& seco
       if (b.total < a.total || b.busy < a.busy) {
         load.busy = NowValue<double>::Missing(NowGapReason::kChangedBetween, "/proc/stat");
       } else if (b.total == a.total) {
-        load.busy = NowValue<double>::Missing(NowGapReason::kNeedsTwoReadings, "/proc/stat");
+        load.busy = NowValue<double>::Missing(NowGapReason::kTooShort, "/proc/stat");
       } else {
         const double share = static_cast<double>(b.busy - a.busy) /
                              static_cast<double>(b.total - a.total);

@@ -69,6 +69,30 @@ std::vector<NowCpu> ScanCpus(const KernelFiles& files, const KernelTreeRoots& ro
   return cpus;
 }
 
+void PlaceOnCcds(NowReading& reading) {
+  for (int package : reading.Packages()) {
+    std::vector<int> l3s;
+    for (const NowCpu& cpu : reading.cpus) {
+      if (cpu.package == package && cpu.l3) l3s.push_back(*cpu.l3);
+    }
+    std::sort(l3s.begin(), l3s.end());
+    l3s.erase(std::unique(l3s.begin(), l3s.end()), l3s.end());
+    std::vector<int> ccds;
+    for (const NowTemperature& sensor : reading.temperatures) {
+      if (sensor.kind == NowSensorKind::kCcd && sensor.package == package) ccds.push_back(*sensor.ccd);
+    }
+    std::sort(ccds.begin(), ccds.end());
+    const bool one_each = !ccds.empty() && ccds.size() == l3s.size();
+    for (NowCpu& cpu : reading.cpus) {
+      if (cpu.package != package) continue;
+      cpu.ccd.reset();
+      if (!one_each || !cpu.l3) continue;
+      const auto at = std::lower_bound(l3s.begin(), l3s.end(), *cpu.l3) - l3s.begin();
+      cpu.ccd = ccds[static_cast<size_t>(at)];
+    }
+  }
+}
+
 bool SameCpus(const std::vector<NowCpu>& cpus, const KernelCpuTree& tree) {
   if (cpus.size() != tree.cpus.size()) return false;
   for (size_t i = 0; i < cpus.size(); ++i) {
@@ -119,34 +143,16 @@ const NowTemperature* TemperatureOf(const NowReading& reading, const NowCpu& cpu
   if (!cpu.package) return nullptr;
   const NowTemperature* package = nullptr;
   const NowTemperature* ccd = nullptr;
-  std::vector<const NowTemperature*> ccds;
   for (const NowTemperature& sensor : reading.temperatures) {
     if (sensor.package != cpu.package) continue;
     if (sensor.kind == NowSensorKind::kCore && sensor.core == cpu.core) return &sensor;
-    if (sensor.kind == NowSensorKind::kCcd) ccds.push_back(&sensor);
+    if (sensor.kind == NowSensorKind::kCcd && cpu.ccd && sensor.ccd == cpu.ccd) ccd = &sensor;
     const bool for_package = sensor.kind == NowSensorKind::kPackage ||
                              sensor.kind == NowSensorKind::kDie ||
                              sensor.kind == NowSensorKind::kControl;
     // Tdie is the die's own; Tctl may carry an offset for the fans.
     if (for_package && (package == nullptr || package->kind == NowSensorKind::kControl))
       package = &sensor;
-  }
-  // Tccd1..N in the order of the package's level-3 caches: a CCD holds one L3 on the parts
-  // whose CCDs k10temp counts; where the counts differ, the CCD of a CPU is not known.
-  if (!ccds.empty() && cpu.l3) {
-    std::vector<int> l3s;
-    for (const NowCpu& other : reading.cpus) {
-      if (other.package == cpu.package && other.l3) l3s.push_back(*other.l3);
-    }
-    std::sort(l3s.begin(), l3s.end());
-    l3s.erase(std::unique(l3s.begin(), l3s.end()), l3s.end());
-    std::sort(ccds.begin(), ccds.end(),
-              [](const NowTemperature* a, const NowTemperature* b) { return a->ccd < b->ccd; });
-    if (l3s.size() == ccds.size()) {
-      const size_t index = static_cast<size_t>(
-          std::lower_bound(l3s.begin(), l3s.end(), *cpu.l3) - l3s.begin());
-      ccd = ccds[index];
-    }
   }
   return ccd != nullptr ? ccd : package;
 }
@@ -192,6 +198,7 @@ NowReading NowReader::Read() {
   } else {
     RereadPackageEnergy(files, reading.energy);
   }
+  if (scan) PlaceOnCcds(reading);
   if (scan_cpus) last_scan_ = reading.taken;
   last_ = reading;
   return reading;

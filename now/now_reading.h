@@ -31,6 +31,10 @@ struct NowCpu {
   bool online = false;
   // The kernel's topology ids (online CPUs only) and the id of its level-3 cache.
   std::optional<int> package, die, core, l3;
+  // The CCD as the temperature driver numbers them (Tccd1 is 1): the package's level-3 caches
+  // in order, where there are as many as CCD sensors (each CCD holds one L3 on the parts whose
+  // CCDs k10temp counts); else none.
+  std::optional<int> ccd;
   // From the CPU's own CPUID answers where the machine was read, else the kernel's lists of
   // core and atom CPUs, else general.
   CoreKind kind = CoreKind::kGeneral;

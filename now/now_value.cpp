@@ -12,6 +12,7 @@ std::string_view NowGapReasonText(NowGapReason reason) {
     case NowGapReason::kOffline: return "the CPU is offline";
     case NowGapReason::kNeedsTwoReadings: return "needs two readings";
     case NowGapReason::kChangedBetween: return "changed between the two readings";
+    case NowGapReason::kTooShort: return "nothing counted between the readings";
   }
   return "";
 }

@@ -19,6 +19,7 @@ enum class NowGapReason : uint8_t {
   kNeedsTwoReadings,  // a rate over an interval, from a single reading
   kChangedBetween,    // the CPU went offline or came back, or a counter ran backwards, between
                       // the two readings
+  kTooShort,          // the counter did not move between the readings: too short an interval
 };
 
 // Short English for a report or a hint: "needs root", "not reported by this kernel", ...

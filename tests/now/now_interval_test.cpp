@@ -67,7 +67,7 @@ TEST(NowInterval, LoadFromTicks) {
   EXPECT_EQ(LoadBetween(with_ticks(100, 1000), with_ticks(10, 20))[0].busy.gap.reason,
             NowGapReason::kChangedBetween);
   EXPECT_EQ(LoadBetween(with_ticks(100, 1000), with_ticks(100, 1000))[0].busy.gap.reason,
-            NowGapReason::kNeedsTwoReadings);
+            NowGapReason::kTooShort);
   EXPECT_EQ(LoadBetween(NowReading{}, with_ticks(1, 2))[0].busy.gap.reason,
             NowGapReason::kChangedBetween);
 }

@@ -292,6 +292,7 @@ TEST(NowReading, ALargeMachine) {
   EXPECT_EQ(reading.Packages(), (std::vector<int>{0, 1}));
   EXPECT_EQ(reading.temperatures.size(), 26u);
   EXPECT_EQ(reading.Find(383)->khz.figure, 1500383u);
+  EXPECT_EQ(reading.Find(383)->ccd, 12);
   EXPECT_EQ(LabelFor(reading, 383), "k10temp Tccd12 of package 1");
   EXPECT_EQ(LabelFor(reading, 200), "k10temp Tccd2 of package 0");
   EXPECT_EQ(TemperatureOf(reading, *reading.Find(200))->celsius.figure, 30.02);

@@ -45,12 +45,16 @@ TEST(ParseArguments, AcceptsPrometheusAndAnOutputFile) {
   ReportOptions json;
   json.json = true;
   json.output = "--json";
+  ReportOptions now;
+  now.sys_root = "trees/laptop";
+  now.now_interval_ms = 60000;
   const struct {
     std::vector<std::string> arguments;
     ReportOptions expected;
   } cases[] = {
       {{"--prometheus", "--output", "/var/lib/prometheus/node-exporter/halvane.prom"}, prometheus},
       {{"--json", "--output", "--json"}, json},
+      {{"--now-interval", "60000", "--sys-root", "trees/laptop"}, now},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseArguments(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);
@@ -81,6 +85,16 @@ TEST(ParseArguments, Refuses) {
       {"--output"},
       {"--output", ""},
       {"--output", "a", "--output", "b"},
+      {"--sys-root"},
+      {"--sys-root", ""},
+      {"--sys-root", "a", "--sys-root", "b"},
+      {"--now-interval"},
+      {"--now-interval", "0"},
+      {"--now-interval", "60001"},
+      {"--now-interval", "1.5"},
+      {"--now-interval", "-3"},
+      {"--now-interval", "+3"},
+      {"--now-interval", "5", "--now-interval", "5"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     EXPECT_THROW(ParseArguments(arguments), ArgumentError) << ::testing::PrintToString(arguments);

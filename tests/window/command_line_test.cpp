@@ -28,6 +28,8 @@ TEST(WindowArguments, FirstHelpOrVersionDecidesAndAnythingElseIsRefused) {
       {{"--cpuid-dump", "155h.txt"}, {WindowCommand::kShowWindow, "155h.txt", std::nullopt}},
       {{"--clock-mhz", "3400", "--cpuid-dump", "-"}, {WindowCommand::kShowWindow, "-", 3400.0}},
       {{"--cpuid-dump", "a.txt", "--help"}, command(WindowCommand::kHelp)},
+      {{"--sys-root", "laptop", "--cpuid-dump", "155h.txt"},
+       {WindowCommand::kShowWindow, "155h.txt", std::nullopt, "laptop"}},
   };
   for (const Case& c : accepted) {
     EXPECT_EQ(ParseWindowArguments(c.arguments), c.options) << testing::PrintToString(c.arguments);
@@ -35,7 +37,8 @@ TEST(WindowArguments, FirstHelpOrVersionDecidesAndAnythingElseIsRefused) {
   for (const std::vector<std::string>& refused : std::vector<std::vector<std::string>>{
            {"--bogus", "--help"}, {"-platform", "offscreen"}, {"stray"}, {"--help=1"},
            {"--cpuid-dump"}, {"--cpuid-dump", ""}, {"--cpuid-dump", "a", "--cpuid-dump", "b"},
-           {"--clock-mhz", "-5"}, {"--clock-mhz", "1e3"}}) {
+           {"--clock-mhz", "-5"}, {"--clock-mhz", "1e3"}, {"--sys-root"}, {"--sys-root", ""},
+           {"--sys-root", "a", "--sys-root", "b"}}) {
     EXPECT_THROW(ParseWindowArguments(refused), ArgumentError) << testing::PrintToString(refused);
   }
 }
