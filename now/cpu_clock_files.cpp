@@ -19,8 +19,9 @@ NowValue<uint32_t> Positive(NowValue<int64_t> number, int64_t scale = 1) {
   return NowValue<uint32_t>::Of(static_cast<uint32_t>(*number * scale), number.source);
 }
 
-NowValue<uint32_t> Khz(const KernelFiles& files, const std::string& file) {
-  return Positive(files.Integer(file));
+NowValue<uint32_t> Khz(const KernelFiles& files, const std::string& file,
+                       KernelFiles::Keep keep = KernelFiles::Keep::kClose) {
+  return Positive(files.Integer(file, keep));
 }
 
 }  // namespace
@@ -64,11 +65,12 @@ void ReadCpuClocks(const KernelFiles& files, std::vector<NowCpu>& cpus) {
       continue;
     }
     if (cpu.clock_source != NowClockSource::kScaling) {
-      cpu.khz = Khz(files, cpufreq + "cpuinfo_avg_freq");
+      cpu.khz = Khz(files, cpufreq + "cpuinfo_avg_freq", KernelFiles::Keep::kOpen);
       cpu.clock_source = NowClockSource::kAverage;
     }
     if (!cpu.khz || cpu.clock_source == NowClockSource::kScaling) {
-      NowValue<uint32_t> scaling = Khz(files, cpufreq + "scaling_cur_freq");
+      NowValue<uint32_t> scaling =
+          Khz(files, cpufreq + "scaling_cur_freq", KernelFiles::Keep::kOpen);
       // The gap that says most: a cpufreq folder without the file says less than one without
       // any figure.
       if (scaling || !cpu.khz || cpu.clock_source == NowClockSource::kScaling) {

@@ -30,8 +30,9 @@ std::optional<int> NumberBetween(std::string_view name, std::string_view prefix,
   return static_cast<int>(*number);
 }
 
-NowValue<double> Celsius(const KernelFiles& files, const std::string& file) {
-  NowValue<int64_t> milli = files.Integer(file);
+NowValue<double> Celsius(const KernelFiles& files, const std::string& file,
+                         KernelFiles::Keep keep = KernelFiles::Keep::kClose) {
+  NowValue<int64_t> milli = files.Integer(file, keep);
   if (!milli) return NowValue<double>::Missing(milli.gap);
   // Beyond what any sensor of a working processor reports: a broken one's answer.
   if (*milli < -100000 || *milli > 300000)
@@ -95,7 +96,7 @@ void ReadDevice(const KernelFiles& files, const Device& device, int order,
     sensor.label = label ? *label.figure : "temp" + std::to_string(n);
     PlaceByLabel(sensor);
     if (sensor.kind == NowSensorKind::kPackage) package = sensor.package;
-    sensor.celsius = Celsius(files, stem + "_input");
+    sensor.celsius = Celsius(files, stem + "_input", KernelFiles::Keep::kOpen);
     sensor.critical_celsius = Celsius(files, stem + "_crit");
     sensor.max_celsius = Celsius(files, stem + "_max");
     out.push_back(std::move(sensor));
@@ -123,7 +124,7 @@ void ReadPackageZones(const KernelFiles& files, std::vector<NowTemperature>& out
     sensor.label = name;
     sensor.kind = NowSensorKind::kPackage;
     sensor.package = package++;
-    sensor.celsius = Celsius(files, folder + "/temp");
+    sensor.celsius = Celsius(files, folder + "/temp", KernelFiles::Keep::kOpen);
     sensor.critical_celsius = NowValue<double>::Missing(NowGapReason::kNotReported);
     sensor.max_celsius = NowValue<double>::Missing(NowGapReason::kNotReported);
     out.push_back(std::move(sensor));
@@ -161,7 +162,7 @@ bool RereadCpuSensors(const KernelFiles& files, std::vector<NowTemperature>& tem
   for (NowTemperature& sensor : temperatures) {
     const std::string file = InputFile(sensor);
     if (file.empty()) return false;
-    sensor.celsius = Celsius(files, file);
+    sensor.celsius = Celsius(files, file, KernelFiles::Keep::kOpen);
     if (!sensor.celsius && sensor.celsius.gap.reason == NowGapReason::kNotReported) return false;
   }
   return true;

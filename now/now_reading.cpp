@@ -166,12 +166,19 @@ NowCoreKinds CoreKindsOf(const Machine& machine) {
 }
 
 NowReader::NowReader(std::string root, NowCoreKinds kinds, NowReaderOptions options)
-    : root_(std::move(root)), kinds_(std::move(kinds)), options_(options) {
+    : root_(std::move(root)),
+      kinds_(std::move(kinds)),
+      options_(options),
+      files_(std::make_unique<KernelFiles>(root_)) {
   std::sort(kinds_.begin(), kinds_.end());
 }
 
+NowReader::~NowReader() = default;
+NowReader::NowReader(NowReader&&) noexcept = default;
+NowReader& NowReader::operator=(NowReader&&) noexcept = default;
+
 NowReading NowReader::Read() {
-  const KernelFiles files(root_);
+  const KernelFiles& files = *files_;
   const KernelTreeRoots roots{files.Path("/sys/devices/system/cpu"), files.Path("/sys/devices")};
   NowReading reading;
   reading.taken = Monotonic();
@@ -179,6 +186,8 @@ NowReading NowReader::Read() {
   const bool scan_cpus = !last_ || reading.taken - last_scan_ >= options_.rescan ||
                          !SameCpus(last_->cpus, tree);
   bool scan = scan_cpus;
+  // A CPU gone or back, or a driver reloaded, may leave a kept file speaking for nothing.
+  if (scan) files.CloseKeptFiles();
   if (scan) {
     reading.cpus = ScanCpus(files, roots, std::move(tree), kinds_);
   } else {
@@ -187,7 +196,10 @@ NowReading NowReader::Read() {
   }
   ReadCpuClocks(files, reading.cpus);
   ReadTicks(files, reading.cpus);
-  if (!scan && !RereadCpuSensors(files, reading.temperatures)) scan = true;
+  if (!scan && !RereadCpuSensors(files, reading.temperatures)) {
+    scan = true;
+    files.CloseKeptFiles();
+  }
   if (scan) {
     NowSensors sensors = ReadCpuSensors(files);
     reading.temperatures = std::move(sensors.temperatures);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -124,13 +125,19 @@ struct NowReaderOptions {
   std::chrono::milliseconds rescan{10000};
 };
 
+class KernelFiles;
+
 // Takes readings of one root folder. Not shared between threads: each reader keeps what it read
-// last, so that a refresh reads only the files whose figures move.
+// last, and the files whose figures move open, so that a refresh reads only those, each with one
+// system call. Movable, not copyable.
 class NowReader {
  public:
   // `root` holds the machine's /sys and /proc: "/" or a recorded tree. `kinds` places the CPUs
   // on their kinds of core where the kernel's lists do not tell them all (low-power cores).
   explicit NowReader(std::string root = "/", NowCoreKinds kinds = {}, NowReaderOptions options = {});
+  ~NowReader();
+  NowReader(NowReader&&) noexcept;
+  NowReader& operator=(NowReader&&) noexcept;
 
   // One reading; never throws, never waits on a device.
   NowReading Read();
@@ -141,6 +148,7 @@ class NowReader {
   std::string root_;
   NowCoreKinds kinds_;
   NowReaderOptions options_;
+  std::unique_ptr<KernelFiles> files_;
   std::optional<NowReading> last_;
   std::chrono::nanoseconds last_scan_{0};
 };

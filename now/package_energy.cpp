@@ -10,8 +10,9 @@
 
 namespace {
 
-NowValue<uint64_t> Counter(const KernelFiles& files, const std::string& file) {
-  NowValue<int64_t> number = files.Integer(file);
+NowValue<uint64_t> Counter(const KernelFiles& files, const std::string& file,
+                           KernelFiles::Keep keep = KernelFiles::Keep::kClose) {
+  NowValue<int64_t> number = files.Integer(file, keep);
   if (!number) return NowValue<uint64_t>::Missing(number.gap);
   if (*number < 0) return NowValue<uint64_t>::Missing(NowGapReason::kNotANumber, file);
   return NowValue<uint64_t>::Of(static_cast<uint64_t>(*number), file);
@@ -32,7 +33,7 @@ NowEnergyZones ReadPackageEnergy(const KernelFiles& files) {
     NowEnergy energy;
     energy.package = static_cast<int>(*package);
     energy.zone = zone;
-    energy.microjoules = Counter(files, zone + "/energy_uj");
+    energy.microjoules = Counter(files, zone + "/energy_uj", KernelFiles::Keep::kOpen);
     NowValue<uint64_t> range = Counter(files, zone + "/max_energy_range_uj");
     energy.range_microjoules = range ? *range : 0;
     found.zones.push_back(std::move(energy));
@@ -44,5 +45,6 @@ NowEnergyZones ReadPackageEnergy(const KernelFiles& files) {
 }
 
 void RereadPackageEnergy(const KernelFiles& files, std::vector<NowEnergy>& zones) {
-  for (NowEnergy& energy : zones) energy.microjoules = Counter(files, energy.zone + "/energy_uj");
+  for (NowEnergy& energy : zones)
+    energy.microjoules = Counter(files, energy.zone + "/energy_uj", KernelFiles::Keep::kOpen);
 }
