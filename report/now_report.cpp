@@ -116,7 +116,7 @@ std::string CpuLine(const NowReading& reading, const NowCpu& cpu, const NowLoad*
   if (cpu.driver) line += ", " + *cpu.driver + (cpu.governor ? "/" + *cpu.governor : "");
   if (load != nullptr) {
     line += load->busy ? ", load " + std::to_string(std::lround(*load->busy * 100)) + " %"
-                       : ", load " + Why(load->busy.gap);
+                       : ", load unknown (" + Why(load->busy.gap) + ")";
   }
   if (const NowTemperature* sensor = TemperatureOf(reading, cpu)) {
     line += ", " + (sensor->celsius ? CelsiusText(*sensor->celsius) : Why(sensor->celsius.gap)) +
