@@ -21,9 +21,18 @@ void Write(const fs::path& root, const std::string& file, const std::string& tex
   std::ofstream(path) << text << '\n';
 }
 
+// A folder that goes when the program ends.
+struct TemporaryTree {
+  fs::path folder;
+  ~TemporaryTree() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
 // Two packages of 96 cores of two threads, as a two-socket server's kernel numbers them.
 const fs::path& LargeTree() {
-  static const fs::path root = [] {
+  static const TemporaryTree tree{[] {
     fs::path folder = fs::temp_directory_path() / ("halvane-now-bench-" + std::to_string(getpid()));
     fs::remove_all(folder);
     Write(folder, "sys/devices/system/cpu/present", "0-383");
@@ -62,8 +71,8 @@ const fs::path& LargeTree() {
       Write(folder, zone + "/max_energy_range_uj", "262143328850");
     }
     return folder;
-  }();
-  return root;
+  }()};
+  return tree.folder;
 }
 
 // A fresh reader each time: every file found and read.
