@@ -29,23 +29,10 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-std::optional<int64_t> ParseInteger(std::string_view text) {
-  text = Trim(text);
-  bool negative = !text.empty() && text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  if (text.empty() || text.size() > 12) return std::nullopt;
-  int64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return negative ? -value : value;
-}
-
 std::optional<int> ReadId(const std::string& path) {
   auto text = ReadFile(path);
   if (!text) return std::nullopt;
-  auto value = ParseInteger(*text);
+  auto value = ParseKernelInteger(*text);
   if (!value || *value < 0 || *value > INT32_MAX) return std::nullopt;
   return static_cast<int>(*value);
 }
@@ -53,7 +40,7 @@ std::optional<int> ReadId(const std::string& path) {
 std::optional<uint32_t> ReadKhz(const std::string& path) {
   auto text = ReadFile(path);
   if (!text) return std::nullopt;
-  auto value = ParseInteger(*text);
+  auto value = ParseKernelInteger(*text);
   if (!value || *value <= 0 || *value > UINT32_MAX) return std::nullopt;
   return static_cast<uint32_t>(*value);
 }
@@ -70,6 +57,19 @@ bool Contains(const std::vector<uint32_t>& sorted, uint32_t number) {
 
 }  // namespace
 
+std::optional<int64_t> ParseKernelInteger(std::string_view text) {
+  text = Trim(text);
+  bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
 std::optional<std::vector<uint32_t>> ParseCpuList(std::string_view text) {
   text = Trim(text);
   std::vector<uint32_t> cpus;
@@ -79,8 +79,8 @@ std::optional<std::vector<uint32_t>> ParseCpuList(std::string_view text) {
     text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     if (comma != std::string_view::npos && text.empty()) return std::nullopt;
     size_t dash = range.find('-');
-    auto first = ParseInteger(range.substr(0, dash));
-    auto last = dash == std::string_view::npos ? first : ParseInteger(range.substr(dash + 1));
+    auto first = ParseKernelInteger(range.substr(0, dash));
+    auto last = dash == std::string_view::npos ? first : ParseKernelInteger(range.substr(dash + 1));
     if (!first || !last || *first < 0 || *last < *first || *last >= kMostCpus) return std::nullopt;
     if (cpus.size() + static_cast<size_t>(*last - *first) >= kMostCpus) return std::nullopt;
     for (int64_t n = *first; n <= *last; ++n) cpus.push_back(static_cast<uint32_t>(n));
@@ -102,13 +102,19 @@ KernelCpuTree ReadKernelCpuTree(const KernelTreeRoots& roots) {
   return tree;
 }
 
+void ReadKernelCpuTopology(const KernelTreeRoots& roots, KernelCpu& cpu) {
+  if (!cpu.online) return;
+  const std::string folder = roots.cpus + "/cpu" + std::to_string(cpu.number) + "/topology/";
+  cpu.package = ReadId(folder + "physical_package_id");
+  cpu.die = ReadId(folder + "die_id");
+  cpu.core = ReadId(folder + "core_id");
+  cpu.cluster = ReadId(folder + "cluster_id");
+}
+
 void ReadKernelCpuFiles(const KernelTreeRoots& roots, KernelCpu& cpu) {
   if (!cpu.online) return;
+  ReadKernelCpuTopology(roots, cpu);
   const std::string folder = roots.cpus + "/cpu" + std::to_string(cpu.number);
-  cpu.package = ReadId(folder + "/topology/physical_package_id");
-  cpu.die = ReadId(folder + "/topology/die_id");
-  cpu.core = ReadId(folder + "/topology/core_id");
-  cpu.cluster = ReadId(folder + "/topology/cluster_id");
   cpu.max_khz = ReadKhz(folder + "/cpufreq/cpuinfo_max_freq");
   cpu.base_khz = ReadKhz(folder + "/cpufreq/base_frequency");
   cpu.cur_khz = ReadKhz(folder + "/cpufreq/scaling_cur_freq");

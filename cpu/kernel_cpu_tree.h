@@ -37,7 +37,12 @@ KernelCpuTree ReadKernelCpuTree(const KernelTreeRoots& roots = {});
 // (present, online, the kinds), then one CPU's topology ids and clock rates (online CPUs only).
 KernelCpuTree ReadKernelCpuLists(const KernelTreeRoots& roots = {});
 void ReadKernelCpuFiles(const KernelTreeRoots& roots, KernelCpu& cpu);
+// One online CPU's topology ids alone, for readers that take its clock files on their own.
+void ReadKernelCpuTopology(const KernelTreeRoots& roots, KernelCpu& cpu);
 
 // The kernel's CPU list format, "0-3,8,10-11" (a trailing newline allowed); nothing for text
 // that is not one, or a list of more CPUs than a kernel has (8192).
 std::optional<std::vector<uint32_t>> ParseCpuList(std::string_view text);
+// A decimal integer as the kernel writes one number to a file: an optional minus, at most 12
+// digits, trailing blanks and newline allowed; nothing for anything else.
+std::optional<int64_t> ParseKernelInteger(std::string_view text);

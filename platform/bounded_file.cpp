@@ -114,11 +114,13 @@ std::string ReadBoundedTextFile(const std::string& path, const TextLimits& limit
   // Non-blocking, so that a FIFO without a writer cannot hold up the open itself.
   FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (file.get() < 0) {
-    throw TextFileError(path + ": cannot open the " + noun + ": " + std::strerror(errno));
+    const int error = errno;
+    throw TextFileError(path + ": cannot open the " + noun + ": " + std::strerror(error), error);
   }
   struct stat info {};
   if (fstat(file.get(), &info) != 0) {
-    throw TextFileError(path + ": cannot read the " + noun + ": " + std::strerror(errno));
+    const int error = errno;
+    throw TextFileError(path + ": cannot read the " + noun + ": " + std::strerror(error), error);
   }
   if (S_ISDIR(info.st_mode)) throw TextFileError(path + ": is a folder, not a " + noun);
   // A regular file always ends; pipes, sockets and devices may not.
@@ -138,8 +140,12 @@ std::string ReadBoundedTextFile(const std::string& path, const TextLimits& limit
       text.Append(std::string_view(buffer.data(), static_cast<size_t>(count)));
     } else if (count == 0) {
       return std::move(text).Finish();
-    } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-      throw TextFileError(path + ": cannot read the " + noun + ": " + std::strerror(errno));
+    } else if (errno != EINTR &&
+               // A regular file that says "try again" is a device's sensor asleep, not a pipe
+               // still to be written; waiting for it would spin.
+               (!may_never_end || (errno != EAGAIN && errno != EWOULDBLOCK))) {
+      const int error = errno;
+      throw TextFileError(path + ": cannot read the " + noun + ": " + std::strerror(error), error);
     }
   }
 }

@@ -19,7 +19,14 @@ struct TextLimits {
 // overlong line, the line.
 class TextFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit TextFileError(const std::string& what, int error = 0)
+      : std::runtime_error(what), error_(error) {}
+  // The errno of a failed open or read (EACCES, ENODATA, ...); 0 where the file was refused for
+  // what it holds.
+  int error() const { return error_; }
+
+ private:
+  int error_;
 };
 
 // Text gathered chunk by chunk that refuses the chunk taking it over a limit,

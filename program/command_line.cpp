@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "program/program_version.h"
 
@@ -106,8 +107,15 @@ std::optional<double> ParseClockMhz(const std::string& text) {
 }
 
 bool ReadReplayOption(const std::vector<std::string>& arguments, size_t& i,
-                      std::optional<std::string>& cpuid_dump, std::optional<double>& clock_mhz) {
+                      std::optional<std::string>& cpuid_dump, std::optional<double>& clock_mhz,
+                      std::optional<std::string>& sys_root) {
   const std::string& argument = arguments[i];
+  if (argument == "--sys-root") {
+    if (sys_root) throw ArgumentError("--sys-root given twice");
+    sys_root = OptionValue(arguments, i);
+    if (sys_root->empty()) throw ArgumentError("--sys-root needs a folder");
+    return true;
+  }
   if (argument == "--cpuid-dump") {
     if (cpuid_dump) throw ArgumentError("--cpuid-dump given twice");
     cpuid_dump = OptionValue(arguments, i);
@@ -127,6 +135,15 @@ bool ReadReplayOption(const std::vector<std::string>& arguments, size_t& i,
   return false;
 }
 
+void CheckSysRoot(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator listing(folder, error);
+  if (error) {
+    throw ArgumentError("--sys-root: cannot read the folder \"" + folder + "\": " +
+                        error.message());
+  }
+}
+
 WindowOptions ParseWindowArguments(const std::vector<std::string>& arguments) {
   WindowOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -137,7 +154,8 @@ WindowOptions ParseWindowArguments(const std::vector<std::string>& arguments) {
       asked.command = argument == "--help" ? WindowCommand::kHelp : WindowCommand::kVersion;
       return asked;
     }
-    if (ReadReplayOption(arguments, i, options.cpuid_dump, options.clock_mhz)) continue;
+    if (ReadReplayOption(arguments, i, options.cpuid_dump, options.clock_mhz, options.sys_root))
+      continue;
     if (argument.starts_with("-")) throw ArgumentError("unrecognized option '" + argument + "'");
     throw ArgumentError("unexpected argument '" + argument + "'");
   }
@@ -154,6 +172,9 @@ std::string WindowUsageText() {
          "                           CPUID dump of at most 8 MiB (one CPU or every CPU)\n"
          "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
          "                           (a positive decimal number) instead of the system timers\n"
+         "      --sys-root DIR     read the kernel's files (each core's clock, load,\n"
+         "                           temperature and power) from DIR/sys and DIR/proc, a\n"
+         "                           recorded machine's, instead of /sys and /proc\n"
          "      --help             display this help and exit\n"
          "      --version          output version information and exit\n"
          "\n"

@@ -42,11 +42,16 @@ const std::string& OptionValue(const std::vector<std::string>& arguments, size_t
 std::optional<double> ParseClockMhz(const std::string& text);
 
 // The options both programs take to show a recorded machine in place of this one:
-// --cpuid-dump FILE and --clock-mhz MHZ. Reads arguments[i] (and its value, moving i on) when it
+// --cpuid-dump FILE, --clock-mhz MHZ and --sys-root DIR (the folder holding a machine's /sys
+// and /proc, as lscpu's --sysroot). Reads arguments[i] (and its value, moving i on) when it
 // is one of them and returns true; throws ArgumentError for a missing, empty or bad value or an
 // option given twice.
 bool ReadReplayOption(const std::vector<std::string>& arguments, size_t& i,
-                      std::optional<std::string>& cpuid_dump, std::optional<double>& clock_mhz);
+                      std::optional<std::string>& cpuid_dump, std::optional<double>& clock_mhz,
+                      std::optional<std::string>& sys_root);
+
+// ArgumentError unless `folder` is a folder that can be listed.
+void CheckSysRoot(const std::string& folder);
 
 enum class WindowCommand { kShowWindow, kHelp, kVersion };
 
@@ -54,6 +59,7 @@ struct WindowOptions {
   WindowCommand command = WindowCommand::kShowWindow;
   std::optional<std::string> cpuid_dump;  // a recorded machine to show
   std::optional<double> clock_mhz;        // the simulated clock to measure it against
+  std::optional<std::string> sys_root;    // the kernel's files of a recorded machine
   bool operator==(const WindowOptions&) const = default;
 };
 

@@ -1,6 +1,24 @@
 // Parsing the command line of halvane-report.
 #include "report/arguments.h"
 
+#include <charconv>
+
+namespace {
+
+// Two readings a minute apart are as far as a report waits.
+constexpr int kLongestNowIntervalMs = 60000;
+
+std::optional<int> ParseIntervalMs(const std::string& text) {
+  int ms = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+      text.front() == '-' || text.front() == '+' || ms < 1 || ms > kLongestNowIntervalMs)
+    return std::nullopt;
+  return ms;
+}
+
+}  // namespace
+
 ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
   ReportOptions options;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -23,7 +41,17 @@ ReportOptions ParseArguments(const std::vector<std::string>& arguments) {
       if (options.save_dump) throw ArgumentError("--save-dump given twice");
       options.save_dump = OptionValue(arguments, i);
       if (options.save_dump->empty()) throw ArgumentError("--save-dump needs a file name");
-    } else if (ReadReplayOption(arguments, i, options.cpuid_dump, options.clock_mhz)) {
+    } else if (argument == "--now-interval") {
+      if (options.now_interval_ms) throw ArgumentError("--now-interval given twice");
+      const std::string& value = OptionValue(arguments, i);
+      options.now_interval_ms = ParseIntervalMs(value);
+      if (!options.now_interval_ms) {
+        throw ArgumentError("--now-interval: \"" + value +
+                            "\" is not a whole number of milliseconds from 1 to " +
+                            std::to_string(kLongestNowIntervalMs));
+      }
+    } else if (ReadReplayOption(arguments, i, options.cpuid_dump, options.clock_mhz,
+                                options.sys_root)) {
       continue;
     } else if (argument.starts_with("-")) {
       throw ArgumentError("unrecognized option '" + argument + "'");
@@ -58,6 +86,13 @@ std::string UsageText() {
          "                           reads back, and print no report\n"
          "      --clock-mhz MHZ    measure against a simulated clock running at MHZ\n"
          "                           (a positive decimal number) instead of the system timers\n"
+         "      --sys-root DIR     read the kernel's files (each CPU's clock now, the\n"
+         "                           temperatures, the power) from DIR/sys and DIR/proc, a\n"
+         "                           recorded machine's, instead of /sys and /proc; with\n"
+         "                           --cpuid-dump, the whole recorded machine\n"
+         "      --now-interval MS  read the kernel's files twice, MS milliseconds apart\n"
+         "                           (1 to 60000), and add each CPU's load and each\n"
+         "                           package's power\n"
          "      --help             display this help and exit\n"
          "      --version          output version information and exit\n"
          "\n"

@@ -16,6 +16,8 @@ struct ReportOptions {
   std::optional<std::string> cpuid_dump;
   std::optional<double> clock_mhz;
   std::optional<std::string> save_dump;  // write the machine's leaves there instead of a report
+  std::optional<std::string> sys_root;  // the folder holding a machine's /sys and /proc
+  std::optional<int> now_interval_ms;   // two readings of the machine now, this far apart
   bool operator==(const ReportOptions&) const = default;
 };
 

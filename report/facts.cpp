@@ -75,46 +75,6 @@ std::string Text(const std::string& latin1) {
   return latin1.empty() ? "null" : JsonString(Latin1ToUtf8(latin1));
 }
 
-std::string Number(double value) {
-  if (!std::isfinite(value)) return "null";
-  const std::string text = PointDecimalText(value);
-  return text == "?" ? "null" : text;
-}
-
-template <typename T>
-std::string Optional(const std::optional<T>& value) {
-  if (!value) return "null";
-  if constexpr (std::is_floating_point_v<T>) {
-    return Number(*value);
-  } else {
-    return std::to_string(*value);
-  }
-}
-
-const char* Bool(bool value) {
-  return value ? "true" : "false";
-}
-
-// {"a": 1, "b": 2} from members already written as JSON.
-std::string Object(const std::vector<std::pair<std::string_view, std::string>>& members) {
-  std::string object = "{";
-  for (const auto& [name, value] : members) {
-    if (object.size() > 1) object += ", ";
-    object += JsonString(name) + ": " + value;
-  }
-  return object + "}";
-}
-
-// An array of objects, one a line at the given indent.
-std::string Rows(const std::vector<std::string>& rows, const std::string& indent) {
-  if (rows.empty()) return "[]";
-  std::string array = "[";
-  for (size_t i = 0; i < rows.size(); ++i) {
-    array += (i > 0 ? ",\n" : "\n") + indent + "  " + rows[i];
-  }
-  return array + "\n" + indent + "]";
-}
-
 std::string Names(const std::vector<std::string_view>& names) {
   std::string array = "[";
   for (size_t i = 0; i < names.size(); ++i) {
@@ -127,46 +87,46 @@ std::string CacheJson(const CacheFact& cache) {
   std::vector<std::pair<std::string_view, std::string>> members = {
       {"level", std::to_string(cache.level)},
       {"type", JsonString(CacheTypeName(cache.type))},
-      {"size_kb", Optional(cache.size_kb)}};
+      {"size_kb", JsonOptional(cache.size_kb)}};
   if (cache.type == CacheType::Trace)
-    members.emplace_back("size_kuops", Optional(cache.size_kuops));
-  members.emplace_back("ways", Optional(cache.ways));
-  members.emplace_back("fully_associative", Bool(cache.fully_associative));
-  members.emplace_back("line_size", Optional(cache.line_size));
-  members.emplace_back("instances", Optional(cache.instances));
-  members.emplace_back("total_kb", Optional(cache.TotalKb()));
-  return Object(members);
+    members.emplace_back("size_kuops", JsonOptional(cache.size_kuops));
+  members.emplace_back("ways", JsonOptional(cache.ways));
+  members.emplace_back("fully_associative", JsonBool(cache.fully_associative));
+  members.emplace_back("line_size", JsonOptional(cache.line_size));
+  members.emplace_back("instances", JsonOptional(cache.instances));
+  members.emplace_back("total_kb", JsonOptional(cache.TotalKb()));
+  return JsonObject(members);
 }
 
 std::string CoreKindJson(const CoreKindFacts& kind, const std::string& indent) {
   std::vector<std::string> caches;
   for (const CacheFact& cache : kind.caches) caches.push_back(CacheJson(cache));
-  return Object({{"type", JsonString(CoreKindName(kind.type))},
+  return JsonObject({{"type", JsonString(CoreKindName(kind.type))},
                  {"core", kind.core.empty() ? "null" : JsonString(kind.core)},
-                 {"cores", Optional(kind.cores)},
-                 {"threads", Optional(kind.threads)},
-                 {"max_mhz", Optional(kind.max_mhz)},
-                 {"core_mhz", Optional(kind.core_mhz)},
-                 {"caches", Rows(caches, indent + "    ")}});
+                 {"cores", JsonOptional(kind.cores)},
+                 {"threads", JsonOptional(kind.threads)},
+                 {"max_mhz", JsonOptional(kind.max_mhz)},
+                 {"core_mhz", JsonOptional(kind.core_mhz)},
+                 {"caches", JsonRows(caches, indent + "    ")}});
 }
 
 std::string TopologyJson(const MachineFacts& machine, const std::string& indent) {
   std::vector<std::string> kinds;
   for (const CoreKindFacts& kind : machine.core_types) kinds.push_back(CoreKindJson(kind, indent));
-  return Object({{"packages", Optional(machine.packages)},
-                 {"dies", Optional(machine.dies)},
-                 {"cores", Optional(machine.cores)},
-                 {"threads", Optional(machine.threads)},
-                 {"core_types", Rows(kinds, indent)}});
+  return JsonObject({{"packages", JsonOptional(machine.packages)},
+                 {"dies", JsonOptional(machine.dies)},
+                 {"cores", JsonOptional(machine.cores)},
+                 {"threads", JsonOptional(machine.threads)},
+                 {"core_types", JsonRows(kinds, indent)}});
 }
 
 std::string TlbJson(const TlbFact& tlb) {
-  return Object({{"level", std::to_string(tlb.level)},
+  return JsonObject({{"level", std::to_string(tlb.level)},
                  {"type", JsonString(CacheTypeName(tlb.type))},
                  {"page_sizes", Names(tlb.page_sizes)},
                  {"entries", std::to_string(tlb.entries)},
-                 {"ways", Optional(tlb.ways)},
-                 {"fully_associative", Bool(tlb.fully_associative)}});
+                 {"ways", JsonOptional(tlb.ways)},
+                 {"fully_associative", JsonBool(tlb.fully_associative)}});
 }
 
 }  // namespace
@@ -216,7 +176,7 @@ std::string FactsJson(const ReportFacts& facts) {
       {"codename", Text(facts.codename)},
   });
   // Period processors' documents stay as they were.
-  if (facts.known) processor.emplace_back("known", Bool(*facts.known));
+  if (facts.known) processor.emplace_back("known", JsonBool(*facts.known));
   processor.insert(processor.end(), {
       {"brand", Text(facts.brand)},
       {"family", std::to_string(facts.family)},
@@ -227,35 +187,36 @@ std::string FactsJson(const ReportFacts& facts) {
       {"technology", Text(facts.technology)},
       {"platform", Text(facts.platform)},
       {"package", Text(facts.package)},
-      {"cores_per_package", Optional(facts.topology.cores)},
-      {"threads_per_package", Optional(facts.topology.threads)},
-      {"online_processors", Optional(facts.online_processors)},
+      {"cores_per_package", JsonOptional(facts.topology.cores)},
+      {"threads_per_package", JsonOptional(facts.topology.threads)},
+      {"online_processors", JsonOptional(facts.online_processors)},
   });
-  std::string clock = Object({{"measured_mhz", Number(facts.measured_mhz)},
-                              {"rated_mhz", Optional(facts.rated_mhz)},
-                              {"bus_mhz", Optional(facts.bus_mhz)},
-                              {"multiplier", Optional(facts.multiplier)},
-                              {"base_mhz", Optional(facts.machine.base_mhz)},
-                              {"max_mhz", Optional(facts.machine.max_mhz)},
-                              {"core_mhz", Optional(facts.machine.core_mhz)}});
+  std::string clock = JsonObject({{"measured_mhz", JsonNumber(facts.measured_mhz)},
+                              {"rated_mhz", JsonOptional(facts.rated_mhz)},
+                              {"bus_mhz", JsonOptional(facts.bus_mhz)},
+                              {"multiplier", JsonOptional(facts.multiplier)},
+                              {"base_mhz", JsonOptional(facts.machine.base_mhz)},
+                              {"max_mhz", JsonOptional(facts.machine.max_mhz)},
+                              {"core_mhz", JsonOptional(facts.machine.core_mhz)}});
   std::vector<std::string> caches;
   for (const CacheFact& cache : facts.caches) caches.push_back(CacheJson(cache));
   std::vector<std::string> tlbs;
   for (const TlbFact& tlb : facts.tlbs) tlbs.push_back(TlbJson(tlb));
-  std::string memory = Object({{"total_mb", std::to_string(facts.total_memory_mb)},
+  std::string memory = JsonObject({{"total_mb", std::to_string(facts.total_memory_mb)},
                                {"free_mb", std::to_string(facts.free_memory_mb)}});
-  std::string system = Object({{"operating_system", Text(facts.operating_system)}});
+  std::string system = JsonObject({{"operating_system", Text(facts.operating_system)}});
 
   return "  \"facts\": {\n" +                                         //
-         indent + "\"processor\": " + Object(processor) + ",\n" +             //
+         indent + "\"processor\": " + JsonObject(processor) + ",\n" +         //
          indent + "\"topology\": " + TopologyJson(facts.machine, indent) + ",\n" +  //
          indent + "\"clock\": " + clock + ",\n" +                     //
-         indent + "\"caches\": " + Rows(caches, indent) + ",\n" +     //
-         indent + "\"tlbs\": " + Rows(tlbs, indent) + ",\n" +         //
+         indent + "\"caches\": " + JsonRows(caches, indent) + ",\n" +     //
+         indent + "\"tlbs\": " + JsonRows(tlbs, indent) + ",\n" +         //
          indent + "\"features\": " + Names(facts.features) + ",\n" +  //
          indent + "\"memory\": " + memory + ",\n" +                   //
-         indent + "\"system\": " + system + "\n" +                    //
-         "  }";
+         indent + "\"system\": " + system +                           //
+         (facts.now ? ",\n" + indent + "\"now\": " + NowJson(*facts.now, indent) : "") +
+         "\n  }";
 }
 
 std::string MachineSection(const MachineFacts& machine) {

@@ -10,6 +10,7 @@
 #include "facts/cpuid_facts.h"
 #include "facts/processor_facts.h"
 #include "form/form_state.h"
+#include "report/now_report.h"
 
 struct ReportFacts {
   // Texts are Latin-1 as the window shows them; empty where the window shows nothing.
@@ -33,6 +34,10 @@ struct ReportFacts {
 
   uint64_t total_memory_mb = 0, free_memory_mb = 0;
   std::string operating_system;
+
+  // The kernel's files now: this machine's, or a recorded machine's under --sys-root; none for
+  // a recorded dump alone, whose kernel files are not at hand.
+  std::optional<NowFacts> now;
 };
 
 // What an activation of `form` found: the processor's facts as the pages show them, the

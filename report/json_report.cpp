@@ -1,7 +1,34 @@
 // Writing the report as JSON.
 #include "report/json_report.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "facts/machine_facts.h"
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  const std::string text = PointDecimalText(value);
+  return text == "?" ? "null" : text;
+}
+
+std::string JsonObject(const std::vector<std::pair<std::string_view, std::string>>& members) {
+  std::string object = "{";
+  for (const auto& [name, value] : members) {
+    if (object.size() > 1) object += ", ";
+    object += JsonString(name) + ": " + value;
+  }
+  return object + "}";
+}
+
+std::string JsonRows(const std::vector<std::string>& rows, const std::string& indent) {
+  if (rows.empty()) return "[]";
+  std::string array = "[";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    array += (i > 0 ? ",\n" : "\n") + indent + "  " + rows[i];
+  }
+  return array + "\n" + indent + "]";
+}
 
 std::string Latin1ToUtf8(std::string_view latin1) {
   std::string utf8;
@@ -44,10 +71,6 @@ std::string ColorText(uint32_t rgb) {
 
 namespace {
 
-const char* Bool(bool value) {
-  return value ? "true" : "false";
-}
-
 std::string ControlObject(const ControlFacts& control) {
   std::string object = "{\"kind\": " + JsonString(KindName(control.kind));
   if (control.kind == ControlKind::Memo) {
@@ -60,8 +83,8 @@ std::string ControlObject(const ControlFacts& control) {
   } else if (control.kind != ControlKind::Image && control.kind != ControlKind::Shape) {
     object += ", \"caption\": " + JsonString(Latin1ToUtf8(control.caption));
   }
-  object += std::string(", \"enabled\": ") + Bool(control.enabled);
-  object += std::string(", \"visible\": ") + Bool(control.visible);
+  object += std::string(", \"enabled\": ") + JsonBool(control.enabled);
+  object += std::string(", \"visible\": ") + JsonBool(control.visible);
   object += ", \"fontColor\": " + JsonString(ColorText(control.font_rgb)) + "}";
   return object;
 }

@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
     options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) return PrintAndExit(UsageText(), std::cout);
     if (options.version) return PrintAndExit(ProgramVersionLine("halvane-report"), std::cout);
+    if (options.sys_root) CheckSysRoot(*options.sys_root);
+    if (options.now_interval_ms && options.cpuid_dump && !options.sys_root) {
+      throw ArgumentError("--now-interval reads the kernel's files: with --cpuid-dump, name the "
+                          "recorded machine's with --sys-root");
+    }
     if (options.cpuid_dump) dump = std::make_shared<const Machine>(ReadMachineDump(*options.cpuid_dump));
   } catch (const ArgumentError& error) {
     // Its callers read one error line.
@@ -68,6 +73,19 @@ int main(int argc, char** argv) {
     const ProcessorFacts processor = RunActivationSequence(form, inputs);
     std::vector<ControlFacts> controls = CollectControls(form);
     ReportFacts facts = CollectFacts(form, processor, !dump);
+    // A dump's CPUID answers and this machine's kernel files would describe two machines.
+    if (!dump || options.sys_root) {
+      // The CPUs' own answers place them on their kinds of core where both come from one
+      // machine.
+      NowCoreKinds kinds;
+      if (!dump == !options.sys_root && inputs.machine.valid()) {
+        if (const std::shared_ptr<const Machine> machine = inputs.machine.get())
+          kinds = CoreKindsOf(*machine);
+      }
+      std::optional<std::chrono::milliseconds> interval;
+      if (options.now_interval_ms) interval = std::chrono::milliseconds(*options.now_interval_ms);
+      facts.now = TakeNowFacts(options.sys_root.value_or("/"), std::move(kinds), interval);
+    }
     std::string report;
     if (options.json) {
       report = JsonReport(form.BuildNumber, controls, FactsJson(facts));
@@ -78,6 +96,7 @@ int main(int argc, char** argv) {
       report = TextReport(controls) + "\n" + (unknown.empty() ? "" : unknown + "\n") +
                MachineSection(facts.machine) + "\n" +
                FeaturesSection(facts.features);
+      if (facts.now) report += "\n" + NowSection(*facts.now);
     }
     if (options.output) {
       ReplaceFile(*options.output, report);

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   WindowOptions options;
   try {
     options = ParseWindowArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.command == WindowCommand::kShowWindow && options.sys_root)
+      CheckSysRoot(*options.sys_root);
   } catch (const ArgumentError& error) {
     return ReportArgumentError("halvane", error, std::cerr);
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The rooms of the source and what the report program links:
 #   - no core folder includes a Qt header, and none includes the window's folders;
-#   - the folders include each other without a circle;
+#   - the folders include each other without a circle, and now/ only platform/ and cpu/;
 #   - halvane-report needs nothing beyond the C and C++ runtime.
 #   boundaries_test.sh SOURCE_DIR REPORT_BINARY
 set -uo pipefail
@@ -10,7 +10,7 @@ report=$2
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-core=(platform cpu knowledge cache clock facts form program report)
+core=(platform cpu now knowledge cache clock facts form program report)
 window=(window components)
 # The Qt edges of the platform layer: the HTTP client and the mail hand-over.
 qt_edges='^platform/(http_client|mail_submission)\.(h|cpp)$'
@@ -27,6 +27,15 @@ for folder in "${core[@]}"; do
       grep -q "^#include \"$room/" "$file" && fail "$file includes $room/"
     done
   done
+done
+
+# The live readings sit beside the topology: they take the platform's edges and the CPU
+# records, nothing built on them.
+for file in now/*.h now/*.cpp; do
+  [ -e "$file" ] || continue
+  while read -r room; do
+    case "$room" in platform|cpu|now) ;; *) fail "$file includes $room/ (now/ takes platform/ and cpu/ only)" ;; esac
+  done < <(grep -ho '^#include "[a-z_]*/' "$file" | sed 's/#include "//; s|/$||' | sort -u)
 done
 
 # Folder graph from the includes, then a depth-first search for a back edge.

@@ -48,6 +48,9 @@ TEST(ParseArguments, AcceptsPrometheusAnOutputFileAndASavedDump) {
   ReportOptions save;
   save.save_dump = "machine.txt";
   save.cpuid_dump = "p4.txt";
+  ReportOptions now;
+  now.sys_root = "trees/laptop";
+  now.now_interval_ms = 60000;
   const struct {
     std::vector<std::string> arguments;
     ReportOptions expected;
@@ -55,6 +58,7 @@ TEST(ParseArguments, AcceptsPrometheusAnOutputFileAndASavedDump) {
       {{"--prometheus", "--output", "/var/lib/prometheus/node-exporter/halvane.prom"}, prometheus},
       {{"--json", "--output", "--json"}, json},
       {{"--save-dump", "machine.txt", "--cpuid-dump", "p4.txt"}, save},
+      {{"--now-interval", "60000", "--sys-root", "trees/laptop"}, now},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseArguments(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);
@@ -90,6 +94,16 @@ TEST(ParseArguments, Refuses) {
       {"--save-dump", "a", "--save-dump", "b"},
       {"--save-dump", "a", "--json"},
       {"--save-dump", "a", "--output", "b"},
+      {"--sys-root"},
+      {"--sys-root", ""},
+      {"--sys-root", "a", "--sys-root", "b"},
+      {"--now-interval"},
+      {"--now-interval", "0"},
+      {"--now-interval", "60001"},
+      {"--now-interval", "1.5"},
+      {"--now-interval", "-3"},
+      {"--now-interval", "+3"},
+      {"--now-interval", "5", "--now-interval", "5"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     EXPECT_THROW(ParseArguments(arguments), ArgumentError) << ::testing::PrintToString(arguments);

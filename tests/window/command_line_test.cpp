@@ -21,13 +21,22 @@ TEST(WindowArguments, FirstHelpOrVersionDecidesAndAnythingElseIsRefused) {
     options.command = c;
     return options;
   };
+  const auto replay = [](std::string dump, std::optional<double> mhz,
+                         std::optional<std::string> root = std::nullopt) {
+    WindowOptions options;
+    options.cpuid_dump = std::move(dump);
+    options.clock_mhz = mhz;
+    options.sys_root = std::move(root);
+    return options;
+  };
   const Case accepted[] = {
       {{}, command(WindowCommand::kShowWindow)},
       {{"--help"}, command(WindowCommand::kHelp)},
       {{"--version", "--bogus"}, command(WindowCommand::kVersion)},
-      {{"--cpuid-dump", "155h.txt"}, {WindowCommand::kShowWindow, "155h.txt", std::nullopt}},
-      {{"--clock-mhz", "3400", "--cpuid-dump", "-"}, {WindowCommand::kShowWindow, "-", 3400.0}},
+      {{"--cpuid-dump", "155h.txt"}, replay("155h.txt", std::nullopt)},
+      {{"--clock-mhz", "3400", "--cpuid-dump", "-"}, replay("-", 3400.0)},
       {{"--cpuid-dump", "a.txt", "--help"}, command(WindowCommand::kHelp)},
+      {{"--sys-root", "laptop", "--cpuid-dump", "155h.txt"}, replay("155h.txt", std::nullopt, "laptop")},
   };
   for (const Case& c : accepted) {
     EXPECT_EQ(ParseWindowArguments(c.arguments), c.options) << testing::PrintToString(c.arguments);
@@ -35,7 +44,8 @@ TEST(WindowArguments, FirstHelpOrVersionDecidesAndAnythingElseIsRefused) {
   for (const std::vector<std::string>& refused : std::vector<std::vector<std::string>>{
            {"--bogus", "--help"}, {"-platform", "offscreen"}, {"stray"}, {"--help=1"},
            {"--cpuid-dump"}, {"--cpuid-dump", ""}, {"--cpuid-dump", "a", "--cpuid-dump", "b"},
-           {"--clock-mhz", "-5"}, {"--clock-mhz", "1e3"}}) {
+           {"--clock-mhz", "-5"}, {"--clock-mhz", "1e3"}, {"--sys-root"}, {"--sys-root", ""},
+           {"--sys-root", "a", "--sys-root", "b"}}) {
     EXPECT_THROW(ParseWindowArguments(refused), ArgumentError) << testing::PrintToString(refused);
   }
 }
