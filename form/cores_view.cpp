@@ -372,9 +372,22 @@ void CoresViewModel::Build() {
   if (first_online == nullptr) {
     note_ = "No CPU is online.";
   } else if (clock_missing_) {
-    note_ = "The kernel reports no clock: " + std::string(NowGapReasonText(first_online->khz.gap.reason)) +
-            ". Measure times each kind of core with a chain of additions, loading that core fully "
-            "for a moment.";
+    note_ = first_online->khz.gap.reason == NowGapReason::kCounterRateOnly
+                ? "The kernel reports no clock for these CPUs: its figure is only the time-stamp "
+                  "counter's rate, as in most virtual machines."
+                : "The kernel reports no clock for these CPUs (" +
+                      std::string(NowGapReasonText(first_online->khz.gap.reason)) + ").";
+    std::string measured;
+    for (const MeasuredClock& clock : measured_) {
+      if (!clock.mhz) continue;
+      measured += (measured.empty() ? " Measured: " : ", ") +
+                  (clock.kind == CoreKind::kGeneral ? std::string("cores")
+                                                    : std::string(CoreKindName(clock.kind)) + " cores") +
+                  " \u2248" + FixedText(*clock.mhz, 0, separator_) + " MHz";
+    }
+    note_ += measured.empty() ? " Measure times one core of each kind with a chain of dependent "
+                                "additions, loading that core fully while it measures."
+                              : measured + ".";
   } else if (first_online->clock_source) {
     note_ = "Clocks from the kernel's " + std::string(NowClockSourceName(*first_online->clock_source)) +
             ", refreshed every second; the hints tell where each figure comes from.";

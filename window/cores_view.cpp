@@ -11,10 +11,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <future>
 #include <optional>
 #include <utility>
@@ -29,6 +32,9 @@
 namespace {
 
 constexpr int kRefreshMs = 1000;
+constexpr int kTallestRows = 32;
+// Wide enough for the note's two lines.
+constexpr int kNarrowestChars = 80;
 // A row's empty cells: its hint says why.
 const QString kNoFigure = QStringLiteral("\u2013");
 
@@ -38,9 +44,11 @@ NowCoreKinds KindsOf(const CoresViewSource& source) {
   return source.machine && source.machine->whole ? CoreKindsOf(*source.machine) : NowCoreKinds{};
 }
 
-void ShowCell(QTreeWidgetItem& item, int column, const CoresCell& cell) {
+// Whether the cell's text grew longer: its column may need to widen.
+bool ShowCell(QTreeWidgetItem& item, int column, const CoresCell& cell) {
   const QString text = cell.text.empty() ? kNoFigure : Utf8(cell.text);
   const QString hint = Utf8(cell.hint);
+  const bool longer = text.size() > item.text(column).size();
   if (item.text(column) != text) item.setText(column, text);
   if (item.toolTip(column) != hint) {
     item.setToolTip(column, hint);
@@ -49,6 +57,7 @@ void ShowCell(QTreeWidgetItem& item, int column, const CoresCell& cell) {
   // A screen reader says "no figure" where the eye sees a dash.
   item.setData(column, Qt::AccessibleTextRole,
                cell.text.empty() ? QStringLiteral("no figure") : text);
+  return longer;
 }
 
 }  // namespace
@@ -114,11 +123,12 @@ TCoresView::TCoresView(CoresViewSource source, QWidget* parent)
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(note_, 1);
+  buttons->addStretch(1);
   buttons->addWidget(measure_);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tree_, 1);
+  layout->addWidget(note_);
   layout->addLayout(buttons);
   setTabOrder(tree_, note_);
   setTabOrder(note_, measure_);
@@ -129,8 +139,9 @@ TCoresView::TCoresView(CoresViewSource source, QWidget* parent)
   timer_.setInterval(kRefreshMs);
   connect(&timer_, &QTimer::timeout, this, &TCoresView::Refresh);
 
+  // Until the first rows size it.
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(QLatin1Char('0')) * 100, metrics.height() * 32);
+  resize(metrics.horizontalAdvance(QLatin1Char('0')) * 90, metrics.height() * kTallestRows);
 }
 
 TCoresView::~TCoresView() {
@@ -178,17 +189,37 @@ void TCoresView::ShowRows() {
       if (rows[i].SamePlace(*was)) tree_->setCurrentItem(items_[i]);
     }
   }
+  std::array<bool, kCoresColumns> longer{};
   for (size_t i = 0; i < rows.size(); ++i) {
     for (size_t column = 0; column < kCoresColumns; ++column)
-      ShowCell(*items_[i], static_cast<int>(column), rows[i].cells[column]);
+      longer[column] |= ShowCell(*items_[i], static_cast<int>(column), rows[i].cells[column]);
   }
-  if (!same) {
-    for (int column = 0; column < static_cast<int>(kCoresColumns); ++column)
-      tree_->resizeColumnToContents(column);
+  for (int column = 0; column < static_cast<int>(kCoresColumns); ++column) {
+    if (!same || longer[static_cast<size_t>(column)]) tree_->resizeColumnToContents(column);
   }
   shown_ = rows;
   note_->setText(Utf8(model_.Note()));
   measure_->setVisible(model_.ClockMissing());
+  if (!same && !sized_) FitToRows();
+}
+
+// The first rows set the window's size: as wide as the columns, as tall as the rows up to about
+// thirty; after that the user's size stands.
+void TCoresView::FitToRows() {
+  sized_ = true;
+  const int rows = std::min(static_cast<int>(items_.size()), kTallestRows);
+  const int row_height = tree_->sizeHintForRow(0);
+  const int frame = 2 * tree_->frameWidth();
+  const QMargins margins = layout()->contentsMargins();
+  const int width =
+      std::max(tree_->header()->length() + frame + tree_->verticalScrollBar()->sizeHint().width(),
+               fontMetrics().averageCharWidth() * kNarrowestChars);
+  // A row to spare, so that the last is never cut by the viewport's own margins.
+  const int tree_height = tree_->header()->sizeHint().height() + (rows + 1) * row_height + frame;
+  const int below = 2 * layout()->spacing() + note_->heightForWidth(width) +
+                    layout()->itemAt(2)->sizeHint().height();
+  resize(width + margins.left() + margins.right(),
+         tree_height + below + margins.top() + margins.bottom());
 }
 
 void TCoresView::Measure() {

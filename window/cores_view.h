@@ -56,6 +56,7 @@ class TCoresView : public QWidget {
 
  private:
   void ShowRows();
+  void FitToRows();
   void Resume();
   void Measured(std::vector<MeasuredClock> clocks);
 
@@ -70,6 +71,7 @@ class TCoresView : public QWidget {
   std::vector<QTreeWidgetItem*> items_;
   std::vector<CoresRow> shown_;
   std::future<void> measuring_;
+  bool sized_ = false;
 };
 
 // Ctrl+K and a click on the Summary's Cores or Threads panel open the Cores view.

@@ -113,6 +113,7 @@ TEST(CoresView, AGuestWithoutAClockSaysWhyAndShowsWhatWasMeasured) {
   EXPECT_NE(Hint(package, CoresColumn::kClock).find("dependent additions timed on CPU 0"),
             std::string::npos);
   EXPECT_EQ(Text(CpuRow(model, 0), CoresColumn::kClock), "") << "a CPU's own clock stays unknown";
+  EXPECT_NE(model.Note().find("Measured: cores \u22483612 MHz."), std::string::npos) << model.Note();
 
   NowReader hybrid(TestDataPath("sys-trees/hybrid-laptop"));
   model.Refresh(hybrid.Read());
