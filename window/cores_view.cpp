@@ -48,15 +48,18 @@ NowCoreKinds KindsOf(const CoresViewSource& source) {
 bool ShowCell(QTreeWidgetItem& item, int column, const CoresCell& cell) {
   const QString text = cell.text.empty() ? kNoFigure : Utf8(cell.text);
   const QString hint = Utf8(cell.hint);
-  const bool longer = text.size() > item.text(column).size();
-  if (item.text(column) != text) item.setText(column, text);
+  const QString was = item.text(column);
+  const bool longer = text.size() > was.size();
+  if (was != text) {
+    item.setText(column, text);
+    // A screen reader says "no figure" where the eye sees a dash.
+    item.setData(column, Qt::AccessibleTextRole,
+                 cell.text.empty() ? QStringLiteral("no figure") : text);
+  }
   if (item.toolTip(column) != hint) {
     item.setToolTip(column, hint);
     item.setData(column, Qt::AccessibleDescriptionRole, hint);
   }
-  // A screen reader says "no figure" where the eye sees a dash.
-  item.setData(column, Qt::AccessibleTextRole,
-               cell.text.empty() ? QStringLiteral("no figure") : text);
   return longer;
 }
 
