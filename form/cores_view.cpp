@@ -1,7 +1,9 @@
 #include "form/cores_view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "clock/float_text.h"
@@ -73,6 +75,9 @@ CoresCell HottestCell(const std::vector<const NowTemperature*>& sensors,
   return {CelsiusText(*hottest->celsius),
           "Hottest of " + Counted(sensors.size(), "sensor", "sensors") + ": " + SensorHint(*hottest)};
 }
+
+// Online CPUs whose package the kernel does not tell, after the known packages.
+constexpr int kUnknownPackage = INT32_MAX;
 
 struct Group {
   int package = 0;
@@ -156,16 +161,16 @@ void CoresViewModel::Build() {
   std::vector<const NowCpu*> offline;
   const NowCpu* first_online = nullptr;
   for (const NowCpu& cpu : now.cpus) {
-    if (!cpu.online || !cpu.package) {
+    if (!cpu.online) {
       offline.push_back(&cpu);
       continue;
     }
     if (first_online == nullptr) first_online = &cpu;
     auto found = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-      return g.package == *cpu.package && g.kind == cpu.kind;
+      return g.package == cpu.package.value_or(kUnknownPackage) && g.kind == cpu.kind;
     });
     if (found == groups.end()) {
-      groups.push_back({*cpu.package, cpu.kind, {}});
+      groups.push_back({cpu.package.value_or(kUnknownPackage), cpu.kind, {}});
       found = groups.end() - 1;
     }
     found->cpus.push_back(&cpu);
@@ -312,9 +317,14 @@ void CoresViewModel::Build() {
     line.level = CoresRowLevel::kPackage;
     line.package = package;
     line.kind = groups[i].kind;
-    At(line, Column::kCpu) = {"Package " + std::to_string(package),
-                              "Physical package " + std::to_string(package) + ": " +
-                                  Counted(package_cpus.size(), "CPU", "CPUs") + " online"};
+    if (package == kUnknownPackage) {
+      At(line, Column::kCpu) = {"Unknown package",
+                                "The kernel gives these CPUs no physical_package_id"};
+    } else {
+      At(line, Column::kCpu) = {"Package " + std::to_string(package),
+                                "Physical package " + std::to_string(package) + ": " +
+                                    Counted(package_cpus.size(), "CPU", "CPUs") + " online"};
+    }
     std::vector<const NowTemperature*> package_sensors;
     for (const NowTemperature& sensor : now.temperatures) {
       if (sensor.package == package) package_sensors.push_back(&sensor);

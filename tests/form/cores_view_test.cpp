@@ -186,6 +186,14 @@ TEST(CoresView, ACpuGoesOfflineAndComesBack) {
   EXPECT_EQ(Text(CpuRow(model, 5), CoresColumn::kLowest), "1200 MHz");
   EXPECT_EQ(Text(CpuRow(model, 5), CoresColumn::kHighest), "3000 MHz");
   EXPECT_NE(Hint(CpuRow(model, 5), CoresColumn::kLoad).find("hanged between"), std::string::npos);
+
+  SCOPED_TRACE("an online CPU whose package the kernel does not tell");
+  std::filesystem::remove(tree.Path("/sys/devices/system/cpu/cpu21/topology/physical_package_id"));
+  NowReader fresh(tree.root());
+  model.Refresh(fresh.Read());
+  EXPECT_EQ(GroupLines(model).back(), "Unknown package");
+  EXPECT_EQ(Text(CpuRow(model, 21), CoresColumn::kClock), "700 MHz");
+  ExpectEveryEmptyCellSaysWhy(model);
 }
 
 }  // namespace
