@@ -200,7 +200,8 @@ void TCoresView::ShowRows() {
   for (int column = 0; column < static_cast<int>(kCoresColumns); ++column) {
     if (!same || longer[static_cast<size_t>(column)]) tree_->resizeColumnToContents(column);
   }
-  shown_ = rows;
+  // Only the rows' places are compared next time.
+  if (!same) shown_ = rows;
   note_->setText(Utf8(model_.Note()));
   measure_->setVisible(model_.ClockMissing());
   if (!same && !sized_) FitToRows();
