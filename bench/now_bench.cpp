@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "form/cores_view.h"
 #include "now/now_interval.h"
 #include "now/now_reading.h"
 
@@ -98,5 +99,18 @@ void BM_NowRefresh384(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NowRefresh384)->Unit(benchmark::kMillisecond);
+
+// The Cores view's whole second on the window's thread, short of drawing: a refresh and its
+// rows, the texts and hints of every CPU and group line.
+void BM_CoresViewRefresh384(benchmark::State& state) {
+  NowReader reader(LargeTree().string());
+  CoresViewModel model;
+  model.Refresh(reader.Read());
+  for (auto _ : state) {
+    model.Refresh(reader.Read());
+    benchmark::DoNotOptimize(model.Rows().data());
+  }
+}
+BENCHMARK(BM_CoresViewRefresh384)->Unit(benchmark::kMillisecond);
 
 }  // namespace

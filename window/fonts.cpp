@@ -7,6 +7,7 @@ namespace {
 // screen reports; 10 px is the tallest size of this family at which the
 // longest captions still end before the control beside them.
 constexpr int kWindowPixels = 10;
+constexpr int kTablePixels = 12;
 constexpr int kLetterPixels = 13;
 constexpr int kNoticePixels = 13;
 
@@ -21,6 +22,10 @@ QFont Sized(const char* family, int pixels) {
 
 QFont WindowFont() {
   return Sized("DejaVu Sans Condensed", kWindowPixels);
+}
+
+QFont TableFont() {
+  return Sized("DejaVu Sans Condensed", kTablePixels);
 }
 
 QFont LetterFont() {

@@ -19,6 +19,7 @@
 #include "platform/time_source.h"
 #include "window/accessible_names.h"
 #include "window/controls.h"
+#include "window/cores_view.h"
 #include "window/fonts.h"
 #include "window/form_widgets.h"
 #include "window/game_info.h"
@@ -119,6 +120,7 @@ TForm1::TForm1(ActivationInputs inputs, QWidget* parent)
   screen_capture_ = new TScreenCapture(this);
   ConnectPagePictures(*this);
   NameControlsForScreenReaders(*this);
+  ConnectCoresView(*this);
 }
 
 void TForm1::FormActivate() {

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 #include <future>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "form/activation.h"
@@ -45,6 +47,9 @@ class TForm1 : public QWidget {
 
   // What every activation reads: the processor and machine shown among them.
   const ActivationInputs& Inputs() const { return inputs_; }
+  // The folder whose /sys and /proc the Cores view reads: "/", or a recorded machine's.
+  void SetNowRoot(std::string root) { now_root_ = std::move(root); }
+  const std::string& NowRoot() const { return now_root_; }
 
   // The build the last fill showed; 0 before the first.
   int BuildNumber() const { return state_.BuildNumber; }
@@ -56,6 +61,7 @@ class TForm1 : public QWidget {
   void FillOnShow();
 
   ActivationInputs inputs_;
+  std::string now_root_ = "/";
   FormState state_;
   std::vector<QWidget*> widgets_;
   TGameInfo* game_info_ = nullptr;

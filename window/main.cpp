@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Windows"));
   // The first window is the main one: its closing ends the program.
   TForm1 form1(inputs);
+  if (options.sys_root) form1.SetNowRoot(*options.sys_root);
   form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;
   TForm3 form3;
