@@ -60,10 +60,6 @@ bool HasOwnL3(const CpuidState& cpu) {
   return false;
 }
 
-bool IsIntelHybrid(const CpuidState& cpu) {
-  return cpu.Reports(kHybridLeaf) && (cpu.Leaf(7).edx >> 15 & 1) != 0;
-}
-
 bool IsAmdHeterogeneous(const CpuidState& cpu) {
   return cpu.Reports(kAmdTopologyLeaf) &&
          (cpu.Leaf(kAmdTopologyLeaf).eax >> 30 & 1) != 0;
@@ -228,18 +224,19 @@ ProcessorTopology Tally(const std::vector<CpuPlace>& places, int threads) {
 }
 
 ProcessorTopology FromOneCpu(const CpuidState& cpu) {
-  const ApicLayout layout = LayoutOf(cpu);
+  const PackageCounts counts = ReadPackageCounts(cpu);
   const CoreKind kind = CoreKindOf(cpu);
   ProcessorTopology topology;
-  topology.threads = static_cast<int>(layout.package_threads);
+  topology.packages = 1;
+  topology.dies = counts.dies;
+  topology.cores = counts.cores;
+  topology.threads = counts.threads;
   CoreKindGroup group;
   group.type = kind;
   group.cpu = 0;
   group.max_mhz = RatedMaxMhz(cpu);
-  // On a part with kinds of core, the package's counts do not say how they split, nor do the
-  // per-level counts add up to cores.
+  // On a part with kinds of core, the package's counts do not say how they split.
   if (kind == CoreKind::kGeneral) {
-    if (layout.package_cores) topology.cores = static_cast<int>(*layout.package_cores);
     group.cores = topology.cores;
     group.threads = topology.threads;
   }
@@ -338,9 +335,29 @@ std::string_view CoreKindName(CoreKind kind) {
   return "general";
 }
 
+bool IsHybrid(const CpuidState& cpu) {
+  return cpu.Reports(7) && (cpu.Leaf(7).edx >> 15 & 1) != 0;
+}
+
+PackageCounts ReadPackageCounts(const CpuidState& cpu) {
+  const ApicLayout layout = LayoutOf(cpu);
+  PackageCounts counts;
+  // Levels count in 16 bits, the legacy leaves in 8: every count fits.
+  counts.threads = static_cast<int>(layout.package_threads);
+  if (!layout.die_shift) counts.dies = 1;
+  if (!IsHybrid(cpu) && layout.package_cores)
+    counts.cores = static_cast<int>(*layout.package_cores);
+  return counts;
+}
+
+std::optional<int> PerPackage(const std::optional<int>& count, const std::optional<int>& packages) {
+  if (!count || !packages || *packages <= 0 || *count % *packages != 0) return std::nullopt;
+  return *count / *packages;
+}
+
 CoreKind CoreKindOf(const CpuidState& cpu) {
-  if (IsIntelHybrid(cpu)) {
-    switch (cpu.Leaf(kHybridLeaf).eax >> 24) {
+  if (IsHybrid(cpu)) {
+    switch (cpu.Reports(kHybridLeaf) ? cpu.Leaf(kHybridLeaf).eax >> 24 : 0) {
       case 0x40:
         return CoreKind::kPerformance;
       case 0x20:

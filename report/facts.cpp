@@ -173,7 +173,6 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
   facts.stepping = signature.stepping;
   facts.display_family = signature.family;
   facts.display_model = signature.model;
-  facts.topology = processor.topology;
   facts.machine = processor.machine;
   if (this_machine) facts.online_processors = ProcessorCount();
 
@@ -204,8 +203,8 @@ std::string FactsJson(const ReportFacts& facts) {
       {"technology", Text(facts.technology)},
       {"platform", Text(facts.platform)},
       {"package", Text(facts.package)},
-      {"cores_per_package", Optional(facts.topology.cores)},
-      {"threads_per_package", Optional(facts.topology.threads)},
+      {"cores_per_package", Optional(PerPackage(facts.machine.cores, facts.machine.packages))},
+      {"threads_per_package", Optional(PerPackage(facts.machine.threads, facts.machine.packages))},
       {"online_processors", Optional(facts.online_processors)},
   });
   std::string clock = Object({{"measured_mhz", Number(facts.measured_mhz)},
@@ -243,12 +242,10 @@ std::string MachineSection(const MachineFacts& machine) {
   auto count = [](const std::optional<int>& value) {
     return value ? std::to_string(*value) : std::string();
   };
-  // A one-CPU dump tells its package only.
-  const std::string per = machine.whole ? "" : " per package";
   row("Packages", count(machine.packages));
   row("Dies", count(machine.dies));
-  row("Cores" + per, machine.CoresText());
-  row("Threads" + per, count(machine.threads));
+  row("Cores", machine.CoresText());
+  row("Threads", count(machine.threads));
   if (machine.base_mhz) row("Base clock", MhzText(*machine.base_mhz));
   if (machine.max_mhz) row("Max clock", MhzText(*machine.max_mhz));
   if (machine.core_mhz) row("Core clock", MhzText(*machine.core_mhz));

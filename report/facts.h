@@ -16,7 +16,6 @@ struct ReportFacts {
   std::string vendor, name, codename, brand, technology, platform, package;
   int family = 0, model = 0, stepping = 0;  // leaf 1's own fields
   int display_family = 0, display_model = 0;
-  Topology topology;
   std::optional<uint64_t> online_processors;  // the system's count, only for this machine
 
   double measured_mhz = 0;
