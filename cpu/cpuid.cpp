@@ -21,6 +21,23 @@ CpuidRegisters ExecuteCpuid(const CpuidState& cpu, uint32_t leaf, uint32_t suble
   return cpu.Leaf(leaf, subleaf);
 }
 
+DisplaySignature DecodeDisplaySignature(uint32_t eax) {
+  DisplaySignature s;
+  s.base_family = Field(eax, 8, 4);
+  s.base_model = Field(eax, 4, 4);
+  s.extended_family = Field(eax, 20, 8);
+  s.extended_model = Field(eax, 16, 4);
+  s.stepping = Field(eax, 0, 4);
+  s.family = s.base_family == 15 ? 15 + s.extended_family : s.base_family;
+  s.model = (s.base_family == 6 || s.base_family == 15) ? (s.extended_model << 4) + s.base_model
+                                                        : s.base_model;
+  return s;
+}
+
+DisplaySignature ReadDisplaySignature(const CpuidState& cpu) {
+  return DecodeDisplaySignature(ExecuteCpuid(cpu, 1).eax);
+}
+
 int32_t ReadMaxStandardLeaf(const CpuidState& cpu) {
   return static_cast<int32_t>(ExecuteCpuid(cpu, 0).eax);
 }

@@ -14,6 +14,8 @@
 // for a die in the count: the kernel's die_id there is the socket.
 #include "cpu/topology.h"
 
+#include "cpu/cpuid.h"
+
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -33,12 +35,6 @@ enum LevelType : uint32_t { kSmtLevel = 1, kDieLevel = 5, kAmdSocketLevel = 4 };
 bool IsAmd(const CpuidState& cpu) {
   const uint32_t ebx = cpu.Leaf(0).ebx;
   return ebx == kVendorAmdEbx || ebx == kVendorHygonEbx;
-}
-
-uint32_t DisplayFamily(const CpuidState& cpu) {
-  const uint32_t eax = cpu.Leaf(1).eax;
-  const uint32_t family = (eax >> 8) & 0xF;
-  return family == 0xF ? family + ((eax >> 20) & 0xFF) : family;
 }
 
 unsigned CeilLog2(uint32_t n) {
@@ -133,7 +129,8 @@ ApicLayout LegacyLayout(const CpuidState& cpu) {
       id_bits = ((ecx >> 12) & 0xF) != 0 ? (ecx >> 12) & 0xF : CeilLog2(threads);
     }
     uint32_t core_threads = 1;
-    if ((ext1_ecx >> 22 & 1) && cpu.Reports(0x8000001E) && DisplayFamily(cpu) >= 0x17) {
+    const bool zen_or_later = ReadDisplaySignature(cpu).family >= 0x17;
+    if ((ext1_ecx >> 22 & 1) && cpu.Reports(0x8000001E) && zen_or_later) {
       core_threads = ((cpu.Leaf(0x8000001E).ebx >> 8) & 0xFF) + 1;
     }
     layout.package_shift = std::max(layout.package_shift, id_bits);

@@ -14,6 +14,8 @@
 
 #include <array>
 
+#include "cpu/cpuid.h"
+
 namespace {
 
 using enum CoreVendor;
@@ -104,11 +106,9 @@ std::span<const CoreNameRow> CoreNameRows() {
 std::string_view CoreName(const CpuidState& cpu, CoreKind kind) {
   const std::optional<CoreVendor> vendor = VendorOf(cpu);
   if (!vendor) return {};
-  const uint32_t eax = cpu.Leaf(1).eax;
-  const uint32_t base_family = (eax >> 8) & 0xF;
-  const uint32_t family = base_family == 0xF ? base_family + ((eax >> 20) & 0xFF) : base_family;
-  uint32_t model = (eax >> 4) & 0xF;
-  if (base_family == 0x6 || base_family == 0xF) model |= ((eax >> 16) & 0xF) << 4;
+  const DisplaySignature s = ReadDisplaySignature(cpu);
+  const auto family = static_cast<uint32_t>(s.family);
+  const auto model = static_cast<uint32_t>(s.model);
   for (const CoreNameRow& row : kRows) {
     if (row.vendor == *vendor && row.family == family && model >= row.first_model &&
         model <= row.last_model && (row.kind == kAnyKind || row.kind == kind)) {

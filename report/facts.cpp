@@ -5,7 +5,6 @@
 
 #include "clock/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
-#include "knowledge/period_reach.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
 
@@ -165,11 +164,9 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
   facts.technology = Shown(processor.Technology);
   facts.brand = Shown(processor.Brand);
 
-  const CpuidState& cpu = processor.cpu;
-  const uint32_t leaf1_eax = cpu.MaxStandardLeaf() >= 1 ? cpu.Leaf(1).eax : 0;
-  DisplaySignature signature = DecodeDisplaySignature(leaf1_eax);
+  const DisplaySignature& signature = processor.display;
   facts.family = signature.base_family;
-  facts.model = static_cast<int>((leaf1_eax >> 4) & 0xF);
+  facts.model = signature.base_model;
   facts.stepping = signature.stepping;
   facts.display_family = signature.family;
   facts.display_model = signature.model;
