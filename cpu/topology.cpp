@@ -56,11 +56,6 @@ bool HasOwnL3(const CpuidState& cpu) {
   return false;
 }
 
-bool IsAmdHeterogeneous(const CpuidState& cpu) {
-  return cpu.Reports(kAmdTopologyLeaf) &&
-         (cpu.Leaf(kAmdTopologyLeaf).eax >> 30 & 1) != 0;
-}
-
 // Where a CPU sits by its APIC ID, and what its leaves say of its package.
 struct ApicLayout {
   uint32_t apic = 0;
@@ -330,6 +325,10 @@ std::string_view CoreKindName(CoreKind kind) {
       return "general";
   }
   return "general";
+}
+
+bool IsAmdHeterogeneous(const CpuidState& cpu) {
+  return cpu.Reports(kAmdTopologyLeaf) && (cpu.Leaf(kAmdTopologyLeaf).eax >> 30 & 1) != 0;
 }
 
 bool IsHybrid(const CpuidState& cpu) {

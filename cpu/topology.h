@@ -45,6 +45,8 @@ std::optional<int> PerPackage(const std::optional<int>& count, const std::option
 
 // Whether the processor has cores of two kinds, by Intel's flag (leaf 7 EDX bit 15).
 bool IsHybrid(const CpuidState& cpu);
+// Whether it has cores of several kinds, by AMD's (leaf 80000026h EAX bit 30).
+bool IsAmdHeterogeneous(const CpuidState& cpu);
 
 // What one CPU's leaves say of its package, read as the Linux kernel reads them: leaf 1Fh,
 // AMD's 80000026h, 0Bh, then the legacy leaves (AMD's 80000008h and 8000001Eh, else leaves 1

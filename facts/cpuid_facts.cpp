@@ -265,11 +265,6 @@ void CountComplexes(std::vector<CacheFact>& caches, const PackageCounts& package
   }
 }
 
-// AMD64 APM vol. 3, CPUID Fn8000_0026 EAX bit 30: the processor has cores of several kinds.
-bool Heterogeneous(const CpuidState& cpu) {
-  return Has(cpu, 0x80000026) && Bit(cpu.Leaf(0x80000026, 0).eax, 30);
-}
-
 bool ByLevelThenKind(const CacheFact& a, const CacheFact& b) {
   if (a.level != b.level) return a.level < b.level;
   return static_cast<int>(a.type) < static_cast<int>(b.type);
@@ -314,7 +309,7 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
   }
   if (caches.empty() && IsAmdLike(vendor)) {
     caches = FromGeometry(ReadAmdDeterministicCaches(cpu));
-    CountComplexes(caches, package, Heterogeneous(cpu));
+    CountComplexes(caches, package, IsAmdHeterogeneous(cpu));
   }
   if (caches.empty() && vendor != kVendorCyrix) {
     caches = vendor == kVendorIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(cpu);
