@@ -15,6 +15,7 @@
 #include "cpu/topology.h"
 
 #include "cpu/cpuid.h"
+#include "cpu/frequency_leaf.h"
 
 #include <algorithm>
 #include <set>
@@ -26,7 +27,6 @@ namespace {
 constexpr uint32_t kVendorAmdEbx = 0x68747541;    // "Auth" of AuthenticAMD
 constexpr uint32_t kVendorHygonEbx = 0x6F677948;  // "Hygo" of HygonGenuine
 constexpr uint32_t kHybridLeaf = 0x1A;
-constexpr uint32_t kFrequencyLeaf = 0x16;
 constexpr uint32_t kAmdTopologyLeaf = 0x80000026;
 constexpr uint32_t kMostLevels = 8;
 
@@ -159,9 +159,9 @@ ApicLayout LayoutOf(const CpuidState& cpu) {
 }
 
 std::optional<uint32_t> RatedMaxMhz(const CpuidState& cpu) {
-  if (!cpu.Reports(kFrequencyLeaf)) return std::nullopt;
-  const uint32_t mhz = cpu.Leaf(kFrequencyLeaf).ebx & 0xFFFF;
-  return mhz != 0 ? std::optional<uint32_t>(mhz) : std::nullopt;
+  const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(cpu);
+  if (!leaf || leaf->max_mhz == 0) return std::nullopt;
+  return leaf->max_mhz;
 }
 
 // What one CPU adds to the counts: its kind, its core's and package's keys, its rated clock.

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "clock/frequency_leaf.h"
+#include "cpu/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
@@ -42,7 +42,7 @@ void ClockFacts(const ProcessorFacts& processor, ReportFacts& facts) {
     return;
   }
   // Leaf 16h, as the clock step reads it: the base frequency is the rated one.
-  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(processor.cpu)) {
+  if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(processor.cpu)) {
     facts.rated_mhz = leaf->base_mhz;
     if (leaf->bus_mhz != 0) {
       facts.bus_mhz = leaf->bus_mhz;
