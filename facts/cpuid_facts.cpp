@@ -40,24 +40,12 @@ bool IsAmdLike(const std::string& vendor) {
 
 // --- Deterministic cache leaves, through the cache page's own decoder ---
 
-CacheType TypeOf(CacheKind kind) {
-  switch (kind) {
-    case CacheKind::Data:
-      return CacheType::Data;
-    case CacheKind::Code:
-      return CacheType::Instruction;
-    case CacheKind::Unified:
-      return CacheType::Unified;
-  }
-  return CacheType::Unified;
-}
-
 std::vector<CacheFact> FromGeometry(const std::vector<CacheGeometry>& geometry) {
   std::vector<CacheFact> caches;
   for (const CacheGeometry& g : geometry) {
     CacheFact cache;
     cache.level = static_cast<int>(g.level);
-    cache.type = TypeOf(g.kind);
+    cache.type = g.type;
     if (g.size_bytes) {
       cache.size_kb = static_cast<int>(std::min<uint64_t>(*g.size_bytes / 1024, INT32_MAX));
     }
