@@ -97,6 +97,24 @@ std::string GetInstructionSet(const CpuidState& cpu) {
   return "X86-(IA32)";
 }
 
+Vendor ReadVendor(const CpuidState& cpu) {
+  struct Row {
+    std::string_view text;
+    Vendor vendor;
+  };
+  static constexpr Row kRows[] = {
+      {kVendorIntel, Vendor::kIntel},     {kVendorAmd, Vendor::kAmd},
+      {kVendorHygon, Vendor::kHygon},     {kVendorCyrix, Vendor::kCyrix},
+      {kVendorCentaur, Vendor::kCentaur}, {kVendorRise, Vendor::kRise},
+      {kVendorNexGen, Vendor::kNexGen},   {kVendorZhaoxin, Vendor::kZhaoxin},
+  };
+  const std::string text = ReadVendorString(cpu);
+  for (const Row& row : kRows) {
+    if (row.text == text) return row.vendor;
+  }
+  return Vendor::kOther;
+}
+
 bool VendorIs(const CpuidState& cpu, std::string_view vendor) {
   return ReadVendorString(cpu) == vendor;
 }

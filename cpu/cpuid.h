@@ -112,5 +112,12 @@ std::string ReadVendorString(const CpuidState& cpu);
 std::string ReadBrandString(const CpuidState& cpu);
 std::string GetInstructionSet(const CpuidState& cpu);
 
+// The makers whose leaves a reader decodes in a layout of their own; kOther for the rest.
+enum class Vendor { kOther, kIntel, kAmd, kHygon, kCyrix, kCentaur, kRise, kNexGen, kZhaoxin };
+// Leaf 0's vendor string, as ReadVendorString reads it, as a maker.
+Vendor ReadVendor(const CpuidState& cpu);
+// AMD's and Hygon's processors share AMD's leaves.
+constexpr bool IsAmdLike(Vendor vendor) { return vendor == Vendor::kAmd || vendor == Vendor::kHygon; }
+
 // True when the vendor string equals `vendor` byte for byte.
 bool VendorIs(const CpuidState& cpu, std::string_view vendor);

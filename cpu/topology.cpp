@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr uint32_t kVendorAmdEbx = 0x68747541;    // "Auth" of AuthenticAMD
-constexpr uint32_t kVendorHygonEbx = 0x6F677948;  // "Hygo" of HygonGenuine
 constexpr uint32_t kHybridLeaf = 0x1A;
 constexpr uint32_t kAmdTopologyLeaf = 0x80000026;
 constexpr uint32_t kMostLevels = 8;
@@ -33,8 +31,7 @@ constexpr uint32_t kMostLevels = 8;
 enum LevelType : uint32_t { kSmtLevel = 1, kDieLevel = 5, kAmdSocketLevel = 4 };
 
 bool IsAmd(const CpuidState& cpu) {
-  const uint32_t ebx = cpu.Leaf(0).ebx;
-  return ebx == kVendorAmdEbx || ebx == kVendorHygonEbx;
+  return IsAmdLike(ReadVendor(cpu));
 }
 
 unsigned CeilLog2(uint32_t n) {

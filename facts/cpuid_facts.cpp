@@ -34,10 +34,6 @@ bool HasSubleaf(const CpuidState& cpu, uint32_t leaf, uint32_t subleaf) {
   return true;
 }
 
-bool IsAmdLike(const std::string& vendor) {
-  return vendor == kVendorAmd || vendor == kVendorHygon;
-}
-
 // --- Deterministic cache leaves, through the cache page's own decoder ---
 
 std::vector<CacheFact> FromGeometry(const std::vector<CacheGeometry>& geometry) {
@@ -277,16 +273,16 @@ int ReadAvx10Version(const CpuidState& cpu) {
 }
 
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
-  const std::string vendor = ReadVendorString(cpu);
+  const Vendor vendor = ReadVendor(cpu);
   const PackageCounts package = ReadPackageCounts(cpu);
   std::vector<CacheFact> caches;
-  if (vendor != kVendorAmd) {
+  if (vendor != Vendor::kAmd) {
     caches = FromGeometry(ReadIntelDeterministicCaches(cpu));
     CountSharedByAll(caches, package);
   }
   // Leaf 4 never lists a trace cache (Intel SDM vol. 2A, leaf 04h), and some NetBurst parts
   // list only their L1 there: leaf 2 tells the rest.
-  if (!caches.empty() && vendor == kVendorIntel) {
+  if (!caches.empty() && vendor == Vendor::kIntel) {
     const std::vector<CacheFact> listed = caches;
     for (const CacheFact& cache : FromDescriptors<CacheFact>(cpu, DescriptorCache)) {
       const bool known = std::any_of(listed.begin(), listed.end(), [&](const CacheFact& other) {
@@ -299,15 +295,15 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
     caches = FromGeometry(ReadAmdDeterministicCaches(cpu));
     CountComplexes(caches, package, IsAmdHeterogeneous(cpu));
   }
-  if (caches.empty() && vendor != kVendorCyrix) {
-    caches = vendor == kVendorIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(cpu);
+  if (caches.empty() && vendor != Vendor::kCyrix) {
+    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(cpu);
   }
   std::stable_sort(caches.begin(), caches.end(), ByLevelThenKind);
   return caches;
 }
 
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu) {
-  const std::string vendor = ReadVendorString(cpu);
-  if (vendor == kVendorCyrix) return {};
-  return vendor == kVendorIntel ? FromDescriptors<TlbFact>(cpu, DescriptorTlb) : AmdTlbs(cpu);
+  const Vendor vendor = ReadVendor(cpu);
+  if (vendor == Vendor::kCyrix) return {};
+  return vendor == Vendor::kIntel ? FromDescriptors<TlbFact>(cpu, DescriptorTlb) : AmdTlbs(cpu);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-using enum CoreVendor;
+using enum Vendor;
 constexpr std::optional<CoreKind> kP = CoreKind::kPerformance;
 constexpr std::optional<CoreKind> kE = CoreKind::kEfficient;
 constexpr std::optional<CoreKind> kLp = CoreKind::kLowPowerEfficient;
@@ -85,18 +85,6 @@ constexpr std::array kRows{
 };
 // clang-format on
 
-std::optional<CoreVendor> VendorOf(const CpuidState& cpu) {
-  const CpuidRegisters leaf0 = cpu.Leaf(0);
-  // "GenuineIntel" and "AuthenticAMD" as leaf 0 EBX, EDX, ECX.
-  if (leaf0.ebx == 0x756E6547 && leaf0.edx == 0x49656E69 && leaf0.ecx == 0x6C65746E) {
-    return CoreVendor::kIntel;
-  }
-  if (leaf0.ebx == 0x68747541 && leaf0.edx == 0x69746E65 && leaf0.ecx == 0x444D4163) {
-    return CoreVendor::kAmd;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::span<const CoreNameRow> CoreNameRows() {
@@ -104,13 +92,12 @@ std::span<const CoreNameRow> CoreNameRows() {
 }
 
 std::string_view CoreName(const CpuidState& cpu, CoreKind kind) {
-  const std::optional<CoreVendor> vendor = VendorOf(cpu);
-  if (!vendor) return {};
+  const Vendor vendor = ReadVendor(cpu);
   const DisplaySignature s = ReadDisplaySignature(cpu);
   const auto family = static_cast<uint32_t>(s.family);
   const auto model = static_cast<uint32_t>(s.model);
   for (const CoreNameRow& row : kRows) {
-    if (row.vendor == *vendor && row.family == family && model >= row.first_model &&
+    if (row.vendor == vendor && row.family == family && model >= row.first_model &&
         model <= row.last_model && (row.kind == kAnyKind || row.kind == kind)) {
       return row.name;
     }

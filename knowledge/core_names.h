@@ -7,16 +7,15 @@
 #include <span>
 #include <string_view>
 
+#include "cpu/cpuid.h"
 #include "cpu/machine.h"
 #include "cpu/topology.h"
-
-enum class CoreVendor { kIntel, kAmd };
 
 // Stands for every kind of core in a row.
 inline constexpr std::optional<CoreKind> kAnyKind = std::nullopt;
 
 struct CoreNameRow {
-  CoreVendor vendor;
+  Vendor vendor;  // Intel's or AMD's
   uint32_t family;                   // display family
   uint32_t first_model, last_model;  // display model range
   std::optional<CoreKind> kind;

@@ -126,6 +126,26 @@ TEST_F(CpuidTest, RecordedPentium4) {
             std::string(14, ' ') + "Intel(R) Pentium(R) 4 CPU 1.60GHz" + std::string(1, '\0'));
 }
 
+TEST_F(CpuidTest, VendorStringsNameTheirMakers) {
+  struct Case {
+    const char* text;
+    Vendor vendor;
+  };
+  const Case cases[] = {
+      {"GenuineIntel", Vendor::kIntel},   {"AuthenticAMD", Vendor::kAmd},
+      {"HygonGenuine", Vendor::kHygon},   {"CyrixInstead", Vendor::kCyrix},
+      {"  Shanghai  ", Vendor::kZhaoxin}, {"GenuineTMx86", Vendor::kOther},
+      // One byte off is another maker's string, or none.
+      {"AuthenticAMd", Vendor::kOther},
+  };
+  for (const Case& c : cases) {
+    cpu.Vendor(c.text);
+    EXPECT_EQ(ReadVendor(Cpu()), c.vendor) << c.text;
+  }
+  EXPECT_TRUE(IsAmdLike(Vendor::kHygon));
+  EXPECT_FALSE(IsAmdLike(Vendor::kIntel));
+}
+
 TEST(DisplaySignature, AddsExtendedFieldsOnlyWhereVendorsDo) {
   const DisplaySignature zen5 = DecodeDisplaySignature(0x00B40F40);
   EXPECT_EQ(zen5.family, 0x1A);
