@@ -224,7 +224,7 @@ std::string L1WaysTextOfToday(uint32_t code) {
 std::string WaysCodeText(uint32_t code, uint32_t level,
                          const std::vector<CacheGeometry>& deterministic) {
   if (code == kSeeCacheLeaf && level != 0) {
-    if (const CacheGeometry* cache = FindCache(deterministic, level, CacheKind::Unified)) {
+    if (const CacheGeometry* cache = FindCache(deterministic, level, CacheType::Unified)) {
       return cache->fully_associative ? std::string("Full-Way") : WaysText(cache->ways);
     }
   }
@@ -266,7 +266,7 @@ int32_t DecodeAmdL3SizeKB(const CpuidState& cpu, const std::vector<CacheGeometry
   constexpr int32_t kL3UnitKB = 512;
   // One instance, as leaf 8000001Dh describes it: 80000006h gives the package's total on some
   // processors (Zen, Zen+) and one complex's share on others (Zen 2 on).
-  const CacheGeometry* l3 = FindCache(deterministic, 3, CacheKind::Unified);
+  const CacheGeometry* l3 = FindCache(deterministic, 3, CacheType::Unified);
   if (l3 != nullptr && l3->size_bytes) return static_cast<int32_t>(*l3->size_bytes / 1024);
   const uint32_t edx = ExecuteCpuid(cpu, 0x80000006).edx;
   const uint32_t code = Bits(edx, 12, 4);

@@ -23,15 +23,15 @@ constexpr uint64_t kLargestCacheBytes = uint64_t{4} * 1024 * 1024 * 1024 - 1;
 
 struct KindRow {
   uint32_t type;
-  CacheKind kind;
+  CacheType kind;
   std::string_view text;
 };
 
 // clang-format off
 constexpr std::array<KindRow, 3> kKinds{{
-    {1, CacheKind::Data,    "Data"},
-    {2, CacheKind::Code,    "Code"},
-    {3, CacheKind::Unified, "Code and data"},
+    {1, CacheType::Data,    "Data"},
+    {2, CacheType::Instruction,    "Code"},
+    {3, CacheType::Unified, "Code and data"},
 }};
 // clang-format on
 
@@ -42,16 +42,16 @@ const KindRow* FindKindByType(uint32_t type) {
   return nullptr;
 }
 
-std::string_view KindText(CacheKind kind) {
+std::string_view KindText(CacheType kind) {
   for (const KindRow& row : kKinds) {
     if (row.kind == kind) return row.text;
   }
   return {};
 }
 
-CacheGeometry GeometryOf(const CpuidRegisters& r, CacheKind kind) {
+CacheGeometry GeometryOf(const CpuidRegisters& r, CacheType kind) {
   CacheGeometry cache;
-  cache.kind = kind;
+  cache.type = kind;
   cache.level = Bits(r.eax, 5, 3);
   cache.fully_associative = Bits(r.eax, 9, 1) != 0;
   cache.sharing_threads = Bits(r.eax, 14, 12) + 1;
@@ -100,9 +100,9 @@ std::vector<CacheGeometry> ReadAmdDeterministicCaches(const CpuidState& cpu) {
 }
 
 const CacheGeometry* FindCache(const std::vector<CacheGeometry>& caches, uint32_t level,
-                               CacheKind kind) {
+                               CacheType kind) {
   for (const CacheGeometry& cache : caches) {
-    if (cache.level == level && (kind == CacheKind::Unified || cache.kind == kind)) return &cache;
+    if (cache.level == level && (kind == CacheType::Unified || cache.type == kind)) return &cache;
   }
   return nullptr;
 }
@@ -112,7 +112,7 @@ std::string CacheSizeKbText(const CacheGeometry& cache) {
 }
 
 std::string CacheLineText(const CacheGeometry& cache) {
-  std::string text(KindText(cache.kind));
+  std::string text(KindText(cache.type));
   text += " L" + std::to_string(cache.level) + " cache, ";
   text += cache.size_bytes ? CacheSizeKbText(cache) + " KB" : std::string("size unknown");
   text += cache.fully_associative ? std::string(", fully")

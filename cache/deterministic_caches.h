@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cache/cache_type.h"
 #include "cpu/snapshot.h"
 
 inline constexpr uint32_t kIntelCacheLeaf = 4;
@@ -15,10 +16,8 @@ inline constexpr uint32_t kAmdCacheLeaf = 0x8000001D;
 // (a broken hypervisor, a forged dump) is read no further than this.
 inline constexpr uint32_t kMaxCacheSubleaves = 32;
 
-enum class CacheKind { Data, Code, Unified };
-
 struct CacheGeometry {
-  CacheKind kind = CacheKind::Unified;
+  CacheType type = CacheType::Unified;
   uint32_t level = 0;
   uint32_t ways = 0;
   uint32_t partitions = 0;
@@ -45,7 +44,7 @@ std::vector<CacheGeometry> ReadAmdDeterministicCaches(const CpuidState& cpu);
 
 // The first cache of that level and kind; Unified stands for a cache of any kind.
 const CacheGeometry* FindCache(const std::vector<CacheGeometry>& caches, uint32_t level,
-                               CacheKind kind);
+                               CacheType kind);
 
 // Size in KB as decimal text; empty for an unknown size.
 std::string CacheSizeKbText(const CacheGeometry& cache);

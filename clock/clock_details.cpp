@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "clock/float_text.h"
-#include "clock/frequency_leaf.h"
+#include "cpu/frequency_leaf.h"
 #include "clock/l2_speed_codenames.h"
 #include "cpu/cpuid.h"
 #include "knowledge/codename.h"
@@ -108,7 +108,7 @@ ClockDetails ComputeClockDetails(const CpuidState& cpu, const ProcessorClock& cl
       }
     }
   }
-  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(cpu))
+  if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(cpu))
     ApplyFrequencyLeaf(*leaf, w);
   details.HalfClockText =
       CutToWidth(FloatText(clock.ClockMHz / 2, decimal_separator), kHalfClockWidth);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "clock/frequency_leaf.h"
+#include "cpu/frequency_leaf.h"
 #include "platform/addition_chain.h"
 
 namespace {
@@ -58,10 +58,8 @@ RatedClock RatedClockOf(const ProcessorTopology& topology, const Machine& machin
   RatedClock clock;
   if (!machine.cpus.empty()) {
     const CpuidState& first = machine.cpus.front();
-    if (first.MaxStandardLeaf() >= kFrequencyLeaf) {
-      const uint32_t base = first.Leaf(kFrequencyLeaf).eax & 0xFFFF;
-      if (base != 0) clock.base_mhz = base;
-    }
+    if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(first))
+      clock.base_mhz = leaf->base_mhz;
     if (const KernelCpu* kernel = KernelCpuOf(machine, 0)) {
       if (!clock.base_mhz && kernel->base_khz) clock.base_mhz = *kernel->base_khz / 1000;
       if (kernel->cur_khz) clock.current_mhz = *kernel->cur_khz / 1000;

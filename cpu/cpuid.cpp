@@ -21,6 +21,23 @@ CpuidRegisters ExecuteCpuid(const CpuidState& cpu, uint32_t leaf, uint32_t suble
   return cpu.Leaf(leaf, subleaf);
 }
 
+DisplaySignature DecodeDisplaySignature(uint32_t eax) {
+  DisplaySignature s;
+  s.base_family = Field(eax, 8, 4);
+  s.base_model = Field(eax, 4, 4);
+  s.extended_family = Field(eax, 20, 8);
+  s.extended_model = Field(eax, 16, 4);
+  s.stepping = Field(eax, 0, 4);
+  s.family = s.base_family == 15 ? 15 + s.extended_family : s.base_family;
+  s.model = (s.base_family == 6 || s.base_family == 15) ? (s.extended_model << 4) + s.base_model
+                                                        : s.base_model;
+  return s;
+}
+
+DisplaySignature ReadDisplaySignature(const CpuidState& cpu) {
+  return DecodeDisplaySignature(ExecuteCpuid(cpu, 1).eax);
+}
+
 int32_t ReadMaxStandardLeaf(const CpuidState& cpu) {
   return static_cast<int32_t>(ExecuteCpuid(cpu, 0).eax);
 }
@@ -78,6 +95,24 @@ std::string GetInstructionSet(const CpuidState& cpu) {
   if (ReadFeatureFlags(cpu).FlagIA64 == 1) return "IA-64";
   if (ReadExtendedFeatures(cpu).ExtFlags[2] == 1) return "X86-64-(AA64)";
   return "X86-(IA32)";
+}
+
+Vendor ReadVendor(const CpuidState& cpu) {
+  struct Row {
+    std::string_view text;
+    Vendor vendor;
+  };
+  static constexpr Row kRows[] = {
+      {kVendorIntel, Vendor::kIntel},     {kVendorAmd, Vendor::kAmd},
+      {kVendorHygon, Vendor::kHygon},     {kVendorCyrix, Vendor::kCyrix},
+      {kVendorCentaur, Vendor::kCentaur}, {kVendorRise, Vendor::kRise},
+      {kVendorNexGen, Vendor::kNexGen},   {kVendorZhaoxin, Vendor::kZhaoxin},
+  };
+  const std::string text = ReadVendorString(cpu);
+  for (const Row& row : kRows) {
+    if (row.text == text) return row.vendor;
+  }
+  return Vendor::kOther;
 }
 
 bool VendorIs(const CpuidState& cpu, std::string_view vendor) {

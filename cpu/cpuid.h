@@ -86,6 +86,22 @@ struct ExtendedFeatures {
   std::array<int32_t, 32> ExtFlags{};  // entry i is leaf 80000001h EDX bit 31 - i
 };
 
+// The signature as the vendors print it: the extended family added when the base
+// family is 15, the extended model in front of the model when the base family is 6 or 15.
+struct DisplaySignature {
+  int base_family = 0;      // leaf 1 EAX bits 11..8
+  int base_model = 0;       // bits 7..4
+  int extended_family = 0;  // bits 27..20
+  int extended_model = 0;   // bits 19..16
+  int family = 0;           // display family
+  int model = 0;            // display model
+  int stepping = 0;         // bits 3..0
+};
+
+DisplaySignature DecodeDisplaySignature(uint32_t leaf1_eax);
+// Leaf 1's signature, the one decoding of the display family and model every reader uses.
+DisplaySignature ReadDisplaySignature(const CpuidState& cpu);
+
 int32_t ReadMaxStandardLeaf(const CpuidState& cpu);
 Signature ReadSignature(const CpuidState& cpu);
 FeatureFlags ReadFeatureFlags(const CpuidState& cpu);
@@ -95,6 +111,13 @@ std::string ReadVendorString(const CpuidState& cpu);
 // Exactly 48 bytes, leading blanks and NUL bytes kept.
 std::string ReadBrandString(const CpuidState& cpu);
 std::string GetInstructionSet(const CpuidState& cpu);
+
+// The makers whose leaves a reader decodes in a layout of their own; kOther for the rest.
+enum class Vendor { kOther, kIntel, kAmd, kHygon, kCyrix, kCentaur, kRise, kNexGen, kZhaoxin };
+// Leaf 0's vendor string, as ReadVendorString reads it, as a maker.
+Vendor ReadVendor(const CpuidState& cpu);
+// AMD's and Hygon's processors share AMD's leaves.
+constexpr bool IsAmdLike(Vendor vendor) { return vendor == Vendor::kAmd || vendor == Vendor::kHygon; }
 
 // True when the vendor string equals `vendor` byte for byte.
 bool VendorIs(const CpuidState& cpu, std::string_view vendor);

@@ -14,6 +14,9 @@
 // for a die in the count: the kernel's die_id there is the socket.
 #include "cpu/topology.h"
 
+#include "cpu/cpuid.h"
+#include "cpu/frequency_leaf.h"
+
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -21,24 +24,14 @@
 
 namespace {
 
-constexpr uint32_t kVendorAmdEbx = 0x68747541;    // "Auth" of AuthenticAMD
-constexpr uint32_t kVendorHygonEbx = 0x6F677948;  // "Hygo" of HygonGenuine
 constexpr uint32_t kHybridLeaf = 0x1A;
-constexpr uint32_t kFrequencyLeaf = 0x16;
 constexpr uint32_t kAmdTopologyLeaf = 0x80000026;
 constexpr uint32_t kMostLevels = 8;
 
 enum LevelType : uint32_t { kSmtLevel = 1, kDieLevel = 5, kAmdSocketLevel = 4 };
 
 bool IsAmd(const CpuidState& cpu) {
-  const uint32_t ebx = cpu.Leaf(0).ebx;
-  return ebx == kVendorAmdEbx || ebx == kVendorHygonEbx;
-}
-
-uint32_t DisplayFamily(const CpuidState& cpu) {
-  const uint32_t eax = cpu.Leaf(1).eax;
-  const uint32_t family = (eax >> 8) & 0xF;
-  return family == 0xF ? family + ((eax >> 20) & 0xFF) : family;
+  return IsAmdLike(ReadVendor(cpu));
 }
 
 unsigned CeilLog2(uint32_t n) {
@@ -58,15 +51,6 @@ bool HasOwnL3(const CpuidState& cpu) {
     if (((eax >> 5) & 0x7) == 3) return true;
   }
   return false;
-}
-
-bool IsIntelHybrid(const CpuidState& cpu) {
-  return cpu.Reports(kHybridLeaf) && (cpu.Leaf(7).edx >> 15 & 1) != 0;
-}
-
-bool IsAmdHeterogeneous(const CpuidState& cpu) {
-  return cpu.Reports(kAmdTopologyLeaf) &&
-         (cpu.Leaf(kAmdTopologyLeaf).eax >> 30 & 1) != 0;
 }
 
 // Where a CPU sits by its APIC ID, and what its leaves say of its package.
@@ -137,7 +121,8 @@ ApicLayout LegacyLayout(const CpuidState& cpu) {
       id_bits = ((ecx >> 12) & 0xF) != 0 ? (ecx >> 12) & 0xF : CeilLog2(threads);
     }
     uint32_t core_threads = 1;
-    if ((ext1_ecx >> 22 & 1) && cpu.Reports(0x8000001E) && DisplayFamily(cpu) >= 0x17) {
+    const bool zen_or_later = ReadDisplaySignature(cpu).family >= 0x17;
+    if ((ext1_ecx >> 22 & 1) && cpu.Reports(0x8000001E) && zen_or_later) {
       core_threads = ((cpu.Leaf(0x8000001E).ebx >> 8) & 0xFF) + 1;
     }
     layout.package_shift = std::max(layout.package_shift, id_bits);
@@ -171,9 +156,9 @@ ApicLayout LayoutOf(const CpuidState& cpu) {
 }
 
 std::optional<uint32_t> RatedMaxMhz(const CpuidState& cpu) {
-  if (!cpu.Reports(kFrequencyLeaf)) return std::nullopt;
-  const uint32_t mhz = cpu.Leaf(kFrequencyLeaf).ebx & 0xFFFF;
-  return mhz != 0 ? std::optional<uint32_t>(mhz) : std::nullopt;
+  const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(cpu);
+  if (!leaf || leaf->max_mhz == 0) return std::nullopt;
+  return leaf->max_mhz;
 }
 
 // What one CPU adds to the counts: its kind, its core's and package's keys, its rated clock.
@@ -228,18 +213,19 @@ ProcessorTopology Tally(const std::vector<CpuPlace>& places, int threads) {
 }
 
 ProcessorTopology FromOneCpu(const CpuidState& cpu) {
-  const ApicLayout layout = LayoutOf(cpu);
+  const PackageCounts counts = ReadPackageCounts(cpu);
   const CoreKind kind = CoreKindOf(cpu);
   ProcessorTopology topology;
-  topology.threads = static_cast<int>(layout.package_threads);
+  topology.packages = 1;
+  topology.dies = counts.dies;
+  topology.cores = counts.cores;
+  topology.threads = counts.threads;
   CoreKindGroup group;
   group.type = kind;
   group.cpu = 0;
   group.max_mhz = RatedMaxMhz(cpu);
-  // On a part with kinds of core, the package's counts do not say how they split, nor do the
-  // per-level counts add up to cores.
+  // On a part with kinds of core, the package's counts do not say how they split.
   if (kind == CoreKind::kGeneral) {
-    if (layout.package_cores) topology.cores = static_cast<int>(*layout.package_cores);
     group.cores = topology.cores;
     group.threads = topology.threads;
   }
@@ -338,9 +324,33 @@ std::string_view CoreKindName(CoreKind kind) {
   return "general";
 }
 
+bool IsAmdHeterogeneous(const CpuidState& cpu) {
+  return cpu.Reports(kAmdTopologyLeaf) && (cpu.Leaf(kAmdTopologyLeaf).eax >> 30 & 1) != 0;
+}
+
+bool IsHybrid(const CpuidState& cpu) {
+  return cpu.Reports(7) && (cpu.Leaf(7).edx >> 15 & 1) != 0;
+}
+
+PackageCounts ReadPackageCounts(const CpuidState& cpu) {
+  const ApicLayout layout = LayoutOf(cpu);
+  PackageCounts counts;
+  // Levels count in 16 bits, the legacy leaves in 8: every count fits.
+  counts.threads = static_cast<int>(layout.package_threads);
+  if (!layout.die_shift) counts.dies = 1;
+  if (!IsHybrid(cpu) && layout.package_cores)
+    counts.cores = static_cast<int>(*layout.package_cores);
+  return counts;
+}
+
+std::optional<int> PerPackage(const std::optional<int>& count, const std::optional<int>& packages) {
+  if (!count || !packages || *packages <= 0 || *count % *packages != 0) return std::nullopt;
+  return *count / *packages;
+}
+
 CoreKind CoreKindOf(const CpuidState& cpu) {
-  if (IsIntelHybrid(cpu)) {
-    switch (cpu.Leaf(kHybridLeaf).eax >> 24) {
+  if (IsHybrid(cpu)) {
+    switch (cpu.Reports(kHybridLeaf) ? cpu.Leaf(kHybridLeaf).eax >> 24 : 0) {
       case 0x40:
         return CoreKind::kPerformance;
       case 0x20:

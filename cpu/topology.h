@@ -31,6 +31,7 @@ struct CoreKindGroup {
   std::optional<size_t> cpu;
 };
 
+// The machine's counts. A one-CPU dump is one package, counted as its leaves say.
 struct ProcessorTopology {
   std::optional<int> packages;
   std::optional<int> dies;
@@ -39,10 +40,31 @@ struct ProcessorTopology {
   std::vector<CoreKindGroup> core_types;
 };
 
+// A count of the whole machine shared among its packages; unknown where it does not divide.
+std::optional<int> PerPackage(const std::optional<int>& count, const std::optional<int>& packages);
+
+// Whether the processor has cores of two kinds, by Intel's flag (leaf 7 EDX bit 15).
+bool IsHybrid(const CpuidState& cpu);
+// Whether it has cores of several kinds, by AMD's (leaf 80000026h EAX bit 30).
+bool IsAmdHeterogeneous(const CpuidState& cpu);
+
+// What one CPU's leaves say of its package, read as the Linux kernel reads them: leaf 1Fh,
+// AMD's 80000026h, 0Bh, then the legacy leaves (AMD's 80000008h and 8000001Eh, else leaves 1
+// and 4).
+struct PackageCounts {
+  // One where no leaf lists a die level; unknown where one does, as its counts are threads.
+  std::optional<int> dies;
+  // Unknown on a hybrid part: its levels count threads of cores of two kinds.
+  std::optional<int> cores;
+  int threads = 1;
+  bool operator==(const PackageCounts&) const = default;
+};
+PackageCounts ReadPackageCounts(const CpuidState& cpu);
+
 // The kind of core one CPU says it is: leaf 1Ah on hybrid Intel parts (atom cores without a
 // level-3 cache of their own are the low-power ones), leaf 80000026h on AMD's; else general.
 CoreKind CoreKindOf(const CpuidState& cpu);
 
 // A whole machine counts its CPUs by their x2APIC IDs (live, by the kernel's ids); a one-CPU
-// dump gives what its leaves say per package and leaves packages and dies unknown.
+// dump is one package of ReadPackageCounts.
 ProcessorTopology ComputeTopology(const Machine& machine);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string SizeKbOf(const std::vector<CacheGeometry>& caches, uint32_t level, CacheKind kind) {
+std::string SizeKbOf(const std::vector<CacheGeometry>& caches, uint32_t level, CacheType kind) {
   const CacheGeometry* cache = FindCache(caches, level, kind);
   return cache != nullptr ? CacheSizeKbText(*cache) : std::string();
 }
@@ -26,10 +26,10 @@ void UseDeterministicList(const CpuidState& cpu, std::vector<CacheGeometry> cach
   page.face = CacheFace::DeterministicList;
   page.intel_brand_row = VendorIs(cpu, kVendorIntel);
   page.leaf2_tlbs = ReadLeaf2TlbTexts(cpu);
-  page.L1CodeSizeText = SizeKbOf(caches, 1, CacheKind::Code);
-  page.L1DataSizeText = SizeKbOf(caches, 1, CacheKind::Data);
-  page.L2SizeText = SizeKbOf(caches, 2, CacheKind::Unified);
-  const CacheGeometry* l3 = FindCache(caches, 3, CacheKind::Unified);
+  page.L1CodeSizeText = SizeKbOf(caches, 1, CacheType::Instruction);
+  page.L1DataSizeText = SizeKbOf(caches, 1, CacheType::Data);
+  page.L2SizeText = SizeKbOf(caches, 2, CacheType::Unified);
+  const CacheGeometry* l3 = FindCache(caches, 3, CacheType::Unified);
   // Sizes stop short of 4 GiB, so their KB always fit.
   page.L3SizeKB =
       l3 != nullptr && l3->size_bytes ? static_cast<int32_t>(*l3->size_bytes / 1024) : 0;

@@ -1,7 +1,7 @@
-// Feature names, caches, TLBs and topology decoded from CPUID for the report's facts.
+// Feature names, caches and TLBs decoded from CPUID for the report's facts.
 //
-// Layouts: Intel's Software Developer's Manual, volume 2, CPUID (leaves 2, 4, 0Bh, 1Fh); AMD's
-// CPUID guide, publication 25481 (80000005h, 80000006h, 80000008h, 8000001Dh, 8000001Eh).
+// Layouts: Intel's Software Developer's Manual, volume 2, CPUID (leaves 2, 4); AMD's
+// CPUID guide, publication 25481 (80000005h, 80000006h, 8000001Dh).
 #include "facts/cpuid_facts.h"
 
 #include <algorithm>
@@ -16,15 +16,12 @@
 #include "cache/intel_descriptors.h"
 #include "cpu/cpuid.h"
 #include "cpu/bits.h"
+#include "cpu/topology.h"
 #include "facts/feature_names.h"
 
 namespace {
 
 // Cyrix's leaf 2 and extended leaves follow layouts of its own, which no table here decodes.
-
-// Real processors list a handful of topology levels; a dump or a broken hypervisor may list
-// sub-leaves without end.
-constexpr uint32_t kMostSubleaves = 16;
 
 bool Has(const CpuidState& cpu, uint32_t leaf) {
   return cpu.Reports(leaf);
@@ -37,30 +34,14 @@ bool HasSubleaf(const CpuidState& cpu, uint32_t leaf, uint32_t subleaf) {
   return true;
 }
 
-bool IsAmdLike(const std::string& vendor) {
-  return vendor == kVendorAmd || vendor == kVendorHygon;
-}
-
 // --- Deterministic cache leaves, through the cache page's own decoder ---
-
-CacheType TypeOf(CacheKind kind) {
-  switch (kind) {
-    case CacheKind::Data:
-      return CacheType::Data;
-    case CacheKind::Code:
-      return CacheType::Instruction;
-    case CacheKind::Unified:
-      return CacheType::Unified;
-  }
-  return CacheType::Unified;
-}
 
 std::vector<CacheFact> FromGeometry(const std::vector<CacheGeometry>& geometry) {
   std::vector<CacheFact> caches;
   for (const CacheGeometry& g : geometry) {
     CacheFact cache;
     cache.level = static_cast<int>(g.level);
-    cache.type = TypeOf(g.kind);
+    cache.type = g.type;
     if (g.size_bytes) {
       cache.size_kb = static_cast<int>(std::min<uint64_t>(*g.size_bytes / 1024, INT32_MAX));
     }
@@ -246,83 +227,31 @@ std::vector<Fact> FromDescriptors(const CpuidState& cpu, Decode decode) {
 // Leaf 4 counts the IDs a cache may serve, not its threads; where that reaches the package's
 // threads there is one instance, and anything less says nothing sure (a hypervisor's or a
 // vendor's topology leaves may not add up).
-void CountSharedByAll(std::vector<CacheFact>& caches, const Topology& topology) {
-  if (!topology.threads) return;
+void CountSharedByAll(std::vector<CacheFact>& caches, const PackageCounts& package) {
   for (CacheFact& cache : caches) {
-    if (cache.sharing_threads && *cache.sharing_threads >= *topology.threads) cache.instances = 1;
+    if (cache.sharing_threads && *cache.sharing_threads >= package.threads) cache.instances = 1;
   }
 }
 
 // AMD's leaf 8000001Dh counts the threads sharing one instance, so a package holds its threads
 // over that (Zen's L3 once per core complex). Where the cores are of several kinds (leaf
-// 80000026h EAX bit 30), complexes differ and one CPU's leaf speaks for its own only.
-void CountComplexes(std::vector<CacheFact>& caches, const Topology& topology, bool heterogeneous) {
-  if (!topology.threads) return;
+// 80000026h EAX bit 30), complexes differ and one CPU's leaf speaks for its own only, unless
+// its L3 serves the whole package.
+void CountComplexes(std::vector<CacheFact>& caches, const PackageCounts& package,
+                    bool heterogeneous) {
   for (CacheFact& cache : caches) {
     if (!cache.sharing_threads || *cache.sharing_threads <= 0) continue;
-    if (heterogeneous && cache.level >= 3) continue;
-    cache.instances = (*topology.threads + *cache.sharing_threads - 1) / *cache.sharing_threads;
+    if (heterogeneous && cache.level >= 3) {
+      if (*cache.sharing_threads >= package.threads) cache.instances = 1;
+      continue;
+    }
+    cache.instances = (package.threads + *cache.sharing_threads - 1) / *cache.sharing_threads;
   }
-}
-
-// AMD64 APM vol. 3, CPUID Fn8000_0026 EAX bit 30: the processor has cores of several kinds.
-bool Heterogeneous(const CpuidState& cpu) {
-  return Has(cpu, 0x80000026) && Bit(cpu.Leaf(0x80000026, 0).eax, 30);
 }
 
 bool ByLevelThenKind(const CacheFact& a, const CacheFact& b) {
   if (a.level != b.level) return a.level < b.level;
   return static_cast<int>(a.type) < static_cast<int>(b.type);
-}
-
-// --- Topology ---
-
-// Leaf 0Bh or 1Fh: the SMT level's count is threads per core, the last level's count threads
-// per package.
-std::optional<Topology> ExtendedTopology(const CpuidState& cpu, uint32_t leaf, bool hybrid) {
-  if (!Has(cpu, leaf) || Bits(cpu.Leaf(leaf, 0).ebx, 0, 16) == 0) return std::nullopt;
-  std::optional<int> per_core;
-  int per_package = 0;
-  for (uint32_t subleaf = 0; subleaf < kMostSubleaves; ++subleaf) {
-    CpuidRegisters r = cpu.Leaf(leaf, subleaf);
-    uint32_t type = Bits(r.ecx, 8, 8);
-    if (type == 0) break;
-    int count = static_cast<int>(Bits(r.ebx, 0, 16));
-    if (type == 1) per_core = count;
-    per_package = count;
-  }
-  if (per_package == 0) return std::nullopt;
-  Topology topology;
-  topology.threads = per_package;
-  if (!hybrid && per_core && *per_core > 0 && per_package % *per_core == 0) {
-    topology.cores = per_package / *per_core;
-  }
-  return topology;
-}
-
-bool Hybrid(const CpuidState& cpu) {
-  return HasSubleaf(cpu, 7, 0) && Bits(cpu.Leaf(7, 0).edx, 15, 1) != 0;
-}
-
-bool TopologyExtensions(const CpuidState& cpu) {
-  return Has(cpu, 0x80000001) && Bits(cpu.Leaf(0x80000001).ecx, 22, 1) != 0;
-}
-
-// AMD: 80000008h ECX counts threads per package less one; from Zen (family 17h) on,
-// 8000001Eh EBX counts threads per core less one. Earlier families have one thread per core.
-std::optional<Topology> AmdTopology(const CpuidState& cpu, uint32_t leaf1_eax) {
-  if (!Has(cpu, 0x80000008)) return std::nullopt;
-  int threads = static_cast<int>(Bits(cpu.Leaf(0x80000008).ecx, 0, 8)) + 1;
-  if (threads == 1) return Topology{1, 1};
-  int family = static_cast<int>(Bits(leaf1_eax, 8, 4));
-  if (family == 0xF) family += static_cast<int>(Bits(leaf1_eax, 20, 8));
-  int per_core = 1;
-  if (family >= 0x17) {
-    if (!TopologyExtensions(cpu) || !Has(cpu, 0x8000001E)) return Topology{std::nullopt, threads};
-    per_core = static_cast<int>(Bits(cpu.Leaf(0x8000001E).ebx, 8, 8)) + 1;
-  }
-  if (threads % per_core != 0) return Topology{std::nullopt, threads};
-  return Topology{threads / per_core, threads};
 }
 
 }  // namespace
@@ -344,16 +273,16 @@ int ReadAvx10Version(const CpuidState& cpu) {
 }
 
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
-  const std::string vendor = ReadVendorString(cpu);
-  const Topology topology = ReadTopology(cpu);
+  const Vendor vendor = ReadVendor(cpu);
+  const PackageCounts package = ReadPackageCounts(cpu);
   std::vector<CacheFact> caches;
-  if (vendor != kVendorAmd) {
+  if (vendor != Vendor::kAmd) {
     caches = FromGeometry(ReadIntelDeterministicCaches(cpu));
-    CountSharedByAll(caches, topology);
+    CountSharedByAll(caches, package);
   }
   // Leaf 4 never lists a trace cache (Intel SDM vol. 2A, leaf 04h), and some NetBurst parts
   // list only their L1 there: leaf 2 tells the rest.
-  if (!caches.empty() && vendor == kVendorIntel) {
+  if (!caches.empty() && vendor == Vendor::kIntel) {
     const std::vector<CacheFact> listed = caches;
     for (const CacheFact& cache : FromDescriptors<CacheFact>(cpu, DescriptorCache)) {
       const bool known = std::any_of(listed.begin(), listed.end(), [&](const CacheFact& other) {
@@ -364,40 +293,17 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
   }
   if (caches.empty() && IsAmdLike(vendor)) {
     caches = FromGeometry(ReadAmdDeterministicCaches(cpu));
-    CountComplexes(caches, topology, Heterogeneous(cpu));
+    CountComplexes(caches, package, IsAmdHeterogeneous(cpu));
   }
-  if (caches.empty() && vendor != kVendorCyrix) {
-    caches = vendor == kVendorIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(cpu);
+  if (caches.empty() && vendor != Vendor::kCyrix) {
+    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(cpu);
   }
   std::stable_sort(caches.begin(), caches.end(), ByLevelThenKind);
   return caches;
 }
 
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu) {
-  const std::string vendor = ReadVendorString(cpu);
-  if (vendor == kVendorCyrix) return {};
-  return vendor == kVendorIntel ? FromDescriptors<TlbFact>(cpu, DescriptorTlb) : AmdTlbs(cpu);
-}
-
-Topology ReadTopology(const CpuidState& cpu) {
-  const bool hybrid = Hybrid(cpu);
-  if (std::optional<Topology> t = ExtendedTopology(cpu, 0x1F, hybrid)) return *t;
-  if (std::optional<Topology> t = ExtendedTopology(cpu, 0x0B, hybrid)) return *t;
-  const CpuidRegisters leaf1 = Has(cpu, 1) ? cpu.Leaf(1) : CpuidRegisters{};
-  if (IsAmdLike(ReadVendorString(cpu))) {
-    if (std::optional<Topology> t = AmdTopology(cpu, leaf1.eax)) return *t;
-  }
-  // Leaf 1 EBX counts logical processors per package when the HTT flag (EDX bit 28) is set;
-  // leaf 4 EAX counts cores per package less one.
-  const bool htt = Bits(leaf1.edx, 28, 1) != 0;
-  const int threads = htt ? std::max(1, static_cast<int>(Bits(leaf1.ebx, 16, 8))) : 1;
-  if (Has(cpu, 4) && Bits(cpu.Leaf(4, 0).eax, 0, 5) != 0) {
-    const int cores = static_cast<int>(Bits(cpu.Leaf(4, 0).eax, 26, 6)) + 1;
-    // More cores than threads is a contradiction between the leaves: neither count is sure.
-    if (cores > threads) return Topology{std::nullopt, threads};
-    return Topology{cores, threads};
-  }
-  // Without leaf 4 a package of two logical processors may be one core with Hyper-Threading
-  // or two cores: only one logical processor settles it.
-  return threads > 1 ? Topology{std::nullopt, threads} : Topology{1, 1};
+  const Vendor vendor = ReadVendor(cpu);
+  if (vendor == Vendor::kCyrix) return {};
+  return vendor == Vendor::kIntel ? FromDescriptors<TlbFact>(cpu, DescriptorTlb) : AmdTlbs(cpu);
 }

@@ -1,4 +1,4 @@
-// Caches, TLBs, topology and feature names as numbers and names, read from one CPU's leaves.
+// Caches, TLBs and feature names as numbers and names, read from one CPU's leaves.
 #pragma once
 
 #include <cstdint>
@@ -48,13 +48,3 @@ struct TlbFact {
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu);
 // AMD's 80000005h/80000006h, or Intel's leaf-2 descriptors the table knows; empty for Cyrix.
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu);
-
-// Per package, from leaf 1Fh or 0Bh, else AMD's 80000008h, else leaf 1 and leaf 4. Cores stay
-// unknown on a hybrid part (its core level counts threads of cores of two kinds) and on a
-// processor with Hyper-Threading whose cores no leaf counts.
-struct Topology {
-  std::optional<int> cores;
-  std::optional<int> threads;
-  bool operator==(const Topology&) const = default;
-};
-Topology ReadTopology(const CpuidState& cpu);

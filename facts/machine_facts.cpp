@@ -76,7 +76,6 @@ std::string MachineCountsText(const MachineFacts& machine) {
   add(machine.packages, "package");
   add(machine.cores, "core");
   add(machine.threads, "thread");
-  if (!machine.whole && !text.empty()) text += " per package";
   return text;
 }
 
@@ -99,7 +98,6 @@ MachineFacts ComputeMachineFacts(const Machine& machine,
                                  std::span<const std::optional<double>> core_clocks) {
   const ProcessorTopology topology = NamedTopology(machine);
   MachineFacts facts;
-  facts.whole = machine.whole;
   facts.packages = topology.packages;
   facts.dies = topology.dies;
   facts.cores = topology.cores;

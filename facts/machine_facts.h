@@ -18,10 +18,8 @@ struct CoreKindFacts : CoreKindGroup {
   std::optional<double> core_mhz;  // measured on a CPU of this kind; live only
 };
 
+// The counts of ComputeTopology: a one-CPU dump is one package.
 struct MachineFacts {
-  // A one-CPU dump speaks for its package only: packages and dies unknown, cores and threads
-  // per package.
-  bool whole = false;
   std::optional<int> packages;
   std::optional<int> dies;
   std::optional<int> cores;
@@ -38,8 +36,7 @@ struct MachineFacts {
 // "Raptor Cove, 8 cores, 16 threads, up to 5800 MHz, L1d 48 KB, L1i 32 KB, L2 2048 KB": what
 // is known of one kind of core, for the text report and the Summary's hint alike.
 std::string CoreKindText(const CoreKindFacts& kind);
-// "2 packages, 192 cores, 384 threads", or for a one-CPU dump "24 threads per package": the
-// counts that are known.
+// "2 packages, 192 cores, 384 threads": the counts that are known.
 std::string MachineCountsText(const MachineFacts& machine);
 // "123", "3581.83": two decimals at most, a point whatever the locale; as scripts read numbers.
 std::string PointDecimalText(double value);

@@ -47,7 +47,6 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.caches = ComputeCachePage(cpu);
   facts.cache_facts = ReadCaches(cpu);
   facts.tlb_facts = ReadTlbs(cpu);
-  facts.topology = ReadTopology(cpu);
   facts.feature_names = ReadFeatureNames(cpu);
   facts.avx10_version = ReadAvx10Version(cpu);
   CountL3Instances(facts.caches, facts.cache_facts);

@@ -39,7 +39,6 @@ struct ProcessorFacts {
   // The same processor as numbers and names, for scripts.
   std::vector<CacheFact> cache_facts;
   std::vector<TlbFact> tlb_facts;
-  Topology topology;
   std::vector<std::string_view> feature_names;  // as /proc/cpuinfo names them
   int avx10_version = 0;                        // 0: no AVX10
   // What the pages show as the processor's clock: the counter's rate, or for today's processors

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cpu/snapshot.h"
+#include "cpu/topology.h"
 #include "facts/cpuid_facts.h"
 #include "platform/cpuid_dump.h"
 
@@ -21,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TlbFact& tlb : ReadTlbs(cpu)) {
       if (tlb.entries <= 0) __builtin_trap();
     }
-    Topology topology = ReadTopology(cpu);
-    if (topology.cores && topology.threads && *topology.cores > *topology.threads) __builtin_trap();
+    const PackageCounts package = ReadPackageCounts(cpu);
+    if (package.threads < 1 || (package.cores && *package.cores > package.threads)) __builtin_trap();
   } catch (const DumpError&) {
   }
   return 0;

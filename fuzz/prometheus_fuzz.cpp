@@ -9,6 +9,7 @@
 
 #include "cpu/snapshot.h"
 #include "facts/cpuid_facts.h"
+#include "facts/machine_facts.h"
 #include "platform/cpuid_dump.h"
 #include "report/prometheus.h"
 
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CpuidState cpu = CpuidStateFromDump(DumpCpuidSource::FromText(input, "fuzz"));
     facts.caches = ReadCaches(cpu);
     facts.features = ReadFeatureNames(cpu);
-    facts.topology = ReadTopology(cpu);
+    facts.machine = ComputeMachineFacts(Machine{{cpu}, {0}, std::nullopt, false, 0}, {});
   } catch (const DumpError&) {
   }
   const std::string text = PrometheusReport(facts, "2.108");

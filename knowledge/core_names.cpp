@@ -44,11 +44,10 @@
 
 namespace {
 
+using enum Vendor;
 constexpr std::optional<CoreKind> kP = CoreKind::kPerformance;
 constexpr std::optional<CoreKind> kE = CoreKind::kEfficient;
 constexpr std::optional<CoreKind> kLp = CoreKind::kLowPowerEfficient;
-constexpr std::string_view kIntel = kVendorIntel;
-constexpr std::string_view kAmd = kVendorAmd;
 
 // vendor, family, models, kind of core, name; the first row that holds wins.
 // clang-format off
@@ -194,11 +193,11 @@ constexpr std::array kRows{
     CoreNameRow{kAmd, 0x1A, 0x50, 0x5F, kAnyKind, "Zen 6"},
     CoreNameRow{kAmd, 0x1A, 0x80, 0xAF, kAnyKind, "Zen 6"},
     CoreNameRow{kAmd, 0x1A, 0xC0, 0xCF, kAnyKind, "Zen 6"},
-    CoreNameRow{kVendorHygon,   0x18, 0x00, 0x00, kAnyKind, "Zen"},   // Dhyana
-    CoreNameRow{kVendorCentaur, 6,    0x0F, 0x0F, kAnyKind, kDieName},
-    CoreNameRow{kVendorCentaur, 6,    0x47, 0x47, kAnyKind, kDieName},
-    CoreNameRow{kVendorCentaur, 7,    0x00, 0xFF, kAnyKind, kDieName},
-    CoreNameRow{kVendorZhaoxin, 7,    0x00, 0xFF, kAnyKind, kDieName},
+    CoreNameRow{kHygon,   0x18, 0x00, 0x00, kAnyKind, "Zen"},   // Dhyana
+    CoreNameRow{kCentaur, 6,    0x0F, 0x0F, kAnyKind, kDieName},
+    CoreNameRow{kCentaur, 6,    0x47, 0x47, kAnyKind, kDieName},
+    CoreNameRow{kCentaur, 7,    0x00, 0xFF, kAnyKind, kDieName},
+    CoreNameRow{kZhaoxin, 7,    0x00, 0xFF, kAnyKind, kDieName},
 };
 // clang-format on
 
@@ -210,7 +209,7 @@ std::span<const CoreNameRow> CoreNameRows() {
 
 std::string_view CoreName(const CpuidState& cpu, CoreKind kind) {
   if (!IsProcessorOfToday(cpu)) return {};
-  const std::string vendor = ReadVendorString(cpu);
+  const Vendor vendor = ReadVendor(cpu);
   const DisplaySignature s = ReadDisplaySignature(cpu);
   const auto family = static_cast<uint32_t>(s.family);
   const auto model = static_cast<uint32_t>(s.model);
@@ -219,7 +218,7 @@ std::string_view CoreName(const CpuidState& cpu, CoreKind kind) {
         model <= row.last_model && (row.kind == kAnyKind || row.kind == kind)) {
       if (row.name != kDieName) return row.name;
       const TodayRow* die =
-          FindTodayRow(vendor, ExecuteCpuid(cpu, 1).eax, ReadBrandString(cpu));
+          FindTodayRow(ReadVendorString(cpu), ExecuteCpuid(cpu, 1).eax, ReadBrandString(cpu));
       return die ? die->codename : std::string_view();
     }
   }

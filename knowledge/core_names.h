@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "cpu/cpuid.h"
 #include "cpu/machine.h"
 #include "cpu/topology.h"
 
@@ -18,7 +19,7 @@ inline constexpr std::optional<CoreKind> kAnyKind = std::nullopt;
 inline constexpr std::string_view kDieName = "(die)";
 
 struct CoreNameRow {
-  std::string_view vendor;           // leaf 0 vendor string
+  Vendor vendor;  // leaf 0's maker
   uint32_t family;                   // display family
   uint32_t first_model, last_model;  // display model range
   std::optional<CoreKind> kind;

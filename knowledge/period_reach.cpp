@@ -35,18 +35,6 @@ constexpr TodayRange kTodayRanges[] = {
 
 }  // namespace
 
-DisplaySignature DecodeDisplaySignature(uint32_t eax) {
-  DisplaySignature s;
-  s.base_family = static_cast<int>((eax >> 8) & 0xF);
-  s.extended_family = static_cast<int>((eax >> 20) & 0xFF);
-  s.extended_model = static_cast<int>((eax >> 16) & 0xF);
-  s.stepping = static_cast<int>(eax & 0xF);
-  const int model = static_cast<int>((eax >> 4) & 0xF);
-  s.family = s.base_family == 15 ? 15 + s.extended_family : s.base_family;
-  s.model = (s.base_family == 6 || s.base_family == 15) ? (s.extended_model << 4) + model : model;
-  return s;
-}
-
 bool IsOfToday(std::string_view vendor, uint32_t leaf1_eax) {
   const DisplaySignature s = DecodeDisplaySignature(leaf1_eax);
   for (const TodayRange& row : kTodayRanges) {
@@ -58,10 +46,6 @@ bool IsOfToday(std::string_view vendor, uint32_t leaf1_eax) {
     return true;
   }
   return false;
-}
-
-DisplaySignature ReadDisplaySignature(const CpuidState& cpu) {
-  return DecodeDisplaySignature(ExecuteCpuid(cpu, 1).eax);
 }
 
 bool IsProcessorOfToday(const CpuidState& cpu) {

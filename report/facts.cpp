@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clock/frequency_leaf.h"
+#include "cpu/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
 #include "form/signature_step.h"
 #include "knowledge/period_reach.h"
@@ -45,7 +45,7 @@ void ClockFacts(const ProcessorFacts& processor, ReportFacts& facts) {
     return;
   }
   // Leaf 16h, as the clock step reads it: the base frequency is the rated one.
-  if (const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(processor.cpu)) {
+  if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(processor.cpu)) {
     facts.rated_mhz = leaf->base_mhz;
     if (leaf->bus_mhz != 0) {
       facts.bus_mhz = leaf->bus_mhz;
@@ -144,15 +144,12 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
   facts.technology = Shown(processor.Technology);
   facts.brand = Shown(processor.Brand);
 
-  const CpuidState& cpu = processor.cpu;
-  const uint32_t leaf1_eax = cpu.MaxStandardLeaf() >= 1 ? cpu.Leaf(1).eax : 0;
-  DisplaySignature signature = DecodeDisplaySignature(leaf1_eax);
+  const DisplaySignature& signature = processor.display;
   facts.family = signature.base_family;
-  facts.model = static_cast<int>((leaf1_eax >> 4) & 0xF);
+  facts.model = signature.base_model;
   facts.stepping = signature.stepping;
   facts.display_family = signature.family;
   facts.display_model = signature.model;
-  facts.topology = processor.topology;
   facts.machine = processor.machine;
   if (this_machine) facts.online_processors = ProcessorCount();
 
@@ -187,8 +184,8 @@ std::string FactsJson(const ReportFacts& facts) {
       {"technology", Text(facts.technology)},
       {"platform", Text(facts.platform)},
       {"package", Text(facts.package)},
-      {"cores_per_package", JsonOptional(facts.topology.cores)},
-      {"threads_per_package", JsonOptional(facts.topology.threads)},
+      {"cores_per_package", JsonOptional(PerPackage(facts.machine.cores, facts.machine.packages))},
+      {"threads_per_package", JsonOptional(PerPackage(facts.machine.threads, facts.machine.packages))},
       {"online_processors", JsonOptional(facts.online_processors)},
   });
   std::string clock = JsonObject({{"measured_mhz", JsonNumber(facts.measured_mhz)},
@@ -227,12 +224,10 @@ std::string MachineSection(const MachineFacts& machine) {
   auto count = [](const std::optional<int>& value) {
     return value ? std::to_string(*value) : std::string();
   };
-  // A one-CPU dump tells its package only.
-  const std::string per = machine.whole ? "" : " per package";
   row("Packages", count(machine.packages));
   row("Dies", count(machine.dies));
-  row("Cores" + per, machine.CoresText());
-  row("Threads" + per, count(machine.threads));
+  row("Cores", machine.CoresText());
+  row("Threads", count(machine.threads));
   if (machine.base_mhz) row("Base clock", MhzText(*machine.base_mhz));
   if (machine.max_mhz) row("Max clock", MhzText(*machine.max_mhz));
   if (machine.core_mhz) row("Core clock", MhzText(*machine.core_mhz));

@@ -20,7 +20,6 @@ struct ReportFacts {
   // Processors of today only: whether this build's tables name it.
   std::optional<bool> known;
   std::string unknown_note;  // why the codename is empty, where they do not
-  Topology topology;
   std::optional<uint64_t> online_processors;  // the system's count, only for this machine
 
   double measured_mhz = 0;

@@ -141,27 +141,17 @@ std::string PrometheusReport(const ReportFacts& facts, std::string_view version)
 
   const MachineFacts& machine = facts.machine;
   if (machine.packages) series.Add("halvane_cpu_packages", {}, Count(*machine.packages));
-  // Per package: a whole machine's counts shared among its packages, else one CPU's leaves.
-  const auto per_package = [&](const std::optional<int>& whole) -> std::optional<int64_t> {
-    if (!whole || !machine.whole || !machine.packages || *machine.packages <= 0) return std::nullopt;
-    return *whole / *machine.packages;
+  const auto per_package = [&](const std::optional<int>& count) {
+    return PerPackage(count, machine.packages);
   };
-  if (auto cores = per_package(machine.cores)) {
-    series.Add("halvane_cpu_cores", {}, Count(*cores));
-  } else if (facts.topology.cores) {
-    series.Add("halvane_cpu_cores", {}, Count(*facts.topology.cores));
-  }
+  if (auto cores = per_package(machine.cores)) series.Add("halvane_cpu_cores", {}, Count(*cores));
   if (machine.core_types.size() > 1) {
     for (const CoreKindFacts& kind : machine.core_types) {
       if (auto cores = per_package(kind.cores))
         series.Add("halvane_cpu_cores", {{"type", std::string(CoreKindName(kind.type))}}, Count(*cores));
     }
   }
-  if (auto threads = per_package(machine.threads)) {
-    series.Add("halvane_cpu_threads", {}, Count(*threads));
-  } else if (facts.topology.threads) {
-    series.Add("halvane_cpu_threads", {}, Count(*facts.topology.threads));
-  }
+  if (auto threads = per_package(machine.threads)) series.Add("halvane_cpu_threads", {}, Count(*threads));
   if (facts.online_processors) {
     series.Add("halvane_cpu_online_processors", {},
                Count(static_cast<int64_t>(*facts.online_processors)));

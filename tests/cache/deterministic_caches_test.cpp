@@ -102,9 +102,9 @@ TEST_F(DeterministicCacheTest, RecordedProcessorListsItsCaches) {
   EXPECT_EQ(CacheLineText(caches[3]),
             "Code and data L3 cache, 8192 KB, 16 ways, 64 byte lines, 8192 sets, "
             "shared by up to 16 threads");
-  EXPECT_EQ(FindCache(caches, 2, CacheKind::Unified), &caches[2]);
-  EXPECT_EQ(FindCache(caches, 1, CacheKind::Code), &caches[1]);
-  EXPECT_EQ(FindCache(caches, 4, CacheKind::Unified), nullptr);
+  EXPECT_EQ(FindCache(caches, 2, CacheType::Unified), &caches[2]);
+  EXPECT_EQ(FindCache(caches, 1, CacheType::Instruction), &caches[1]);
+  EXPECT_EQ(FindCache(caches, 4, CacheType::Unified), nullptr);
 }
 
 }  // namespace

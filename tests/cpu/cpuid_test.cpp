@@ -126,4 +126,40 @@ TEST_F(CpuidTest, RecordedPentium4) {
             std::string(14, ' ') + "Intel(R) Pentium(R) 4 CPU 1.60GHz" + std::string(1, '\0'));
 }
 
+TEST_F(CpuidTest, VendorStringsNameTheirMakers) {
+  struct Case {
+    const char* text;
+    Vendor vendor;
+  };
+  const Case cases[] = {
+      {"GenuineIntel", Vendor::kIntel},   {"AuthenticAMD", Vendor::kAmd},
+      {"HygonGenuine", Vendor::kHygon},   {"CyrixInstead", Vendor::kCyrix},
+      {"  Shanghai  ", Vendor::kZhaoxin}, {"GenuineTMx86", Vendor::kOther},
+      // One byte off is another maker's string, or none.
+      {"AuthenticAMd", Vendor::kOther},
+  };
+  for (const Case& c : cases) {
+    cpu.Vendor(c.text);
+    EXPECT_EQ(ReadVendor(Cpu()), c.vendor) << c.text;
+  }
+  EXPECT_TRUE(IsAmdLike(Vendor::kHygon));
+  EXPECT_FALSE(IsAmdLike(Vendor::kIntel));
+}
+
+TEST(DisplaySignature, AddsExtendedFieldsOnlyWhereVendorsDo) {
+  const DisplaySignature zen5 = DecodeDisplaySignature(0x00B40F40);
+  EXPECT_EQ(zen5.family, 0x1A);
+  EXPECT_EQ(zen5.model, 0x44);
+  EXPECT_EQ(zen5.stepping, 0);
+  const DisplaySignature raptor = DecodeDisplaySignature(0x000B0671);
+  EXPECT_EQ(raptor.family, 6);
+  EXPECT_EQ(raptor.model, 0xB7);
+  EXPECT_EQ(raptor.base_model, 7);
+  EXPECT_EQ(raptor.stepping, 1);
+  // Family 5 keeps its 4-bit model even with extended bits set.
+  const DisplaySignature p5 = DecodeDisplaySignature(0x00010543);
+  EXPECT_EQ(p5.family, 5);
+  EXPECT_EQ(p5.model, 4);
+}
+
 }  // namespace

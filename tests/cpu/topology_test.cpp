@@ -1,4 +1,4 @@
-// Counting whole machines from their dumps, one-CPU dumps per package, and kinds of core.
+// Counting whole machines from their dumps, one-CPU dumps as one package, and kinds of core.
 #include "cpu/topology.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +115,8 @@ TEST(Topology, DiesComeFromTheDieLevel) {
   EXPECT_EQ(topology.threads, 16);
 }
 
-// One CPU of a dump speaks for its package: what its leaves count there, no package count.
-TEST(Topology, OneCpuDumpsGivePerPackageCounts) {
+// One CPU of a dump is one package, counted as its leaves say, in the kernel's order of leaves.
+TEST(Topology, OneCpuDumpsAreOnePackage) {
   struct Case {
     const char* file;
     std::optional<int> cores;
@@ -124,14 +124,20 @@ TEST(Topology, OneCpuDumpsGivePerPackageCounts) {
     CoreKind kind;
   };
   const Case cases[] = {
+      // Hybrid: the levels count threads of cores of two kinds.
       {"intel/core-i7-13700k.txt", std::nullopt, 24, kPerformance},
       {"amd-modern/epyc-7551p-naples.txt", 32, 64, kGeneral},
       {"intel/pentium-4-1.60-northwood.txt", 1, 1, kGeneral},
+      // Hyper-Threading without leaf 4: one core of two threads.
+      {"intel/pentium-4-2.80-northwood.txt", 1, 2, kGeneral},
+      // Leaf 80000026h flags cores of several kinds, all of which run two threads.
+      {"amd-modern/ryzen-9-7940h-phoenix.txt", 8, 16, kPerformance},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const ProcessorTopology topology = ComputeTopology(ReadMachineDump(TestDataPath(c.file)));
-    EXPECT_FALSE(topology.packages.has_value());
+    EXPECT_EQ(topology.packages, 1);
+    EXPECT_EQ(topology.dies, 1);
     EXPECT_EQ(topology.cores, c.cores);
     EXPECT_EQ(topology.threads, c.threads);
     ASSERT_EQ(topology.core_types.size(), 1u);

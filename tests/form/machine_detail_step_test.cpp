@@ -55,7 +55,7 @@ TEST_F(MachineDetailTest, TodaysMachinesTellEveryKindOfCore) {
 TEST_F(MachineDetailTest, OneCpuOfTodayTellsItsPackage) {
   OpenOneCpu("amd-modern/ryzen-7-5800x-vermeer.txt");
   ASSERT_FALSE(Lines("Memo11").empty());
-  EXPECT_EQ(Lines("Memo11").front(), "8 cores, 16 threads per package");
+  EXPECT_EQ(Lines("Memo11").front(), "1 package, 8 cores, 16 threads");
 }
 
 // The page closes up for today's processors and opens again, to the pixel, for the period's.

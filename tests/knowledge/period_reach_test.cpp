@@ -47,19 +47,4 @@ TEST(PeriodReachTest, EdgesOfThePeriodPerVendor) {
   }
 }
 
-TEST(PeriodReachTest, DisplaySignatureAddsExtendedFieldsOnlyWhereVendorsDo) {
-  const DisplaySignature zen5 = DecodeDisplaySignature(0x00B40F40);
-  EXPECT_EQ(zen5.family, 0x1A);
-  EXPECT_EQ(zen5.model, 0x44);
-  EXPECT_EQ(zen5.stepping, 0);
-  const DisplaySignature raptor = DecodeDisplaySignature(0x000B0671);
-  EXPECT_EQ(raptor.family, 6);
-  EXPECT_EQ(raptor.model, 0xB7);
-  EXPECT_EQ(raptor.stepping, 1);
-  // Family 5 keeps its 4-bit model even with extended bits set.
-  const DisplaySignature p5 = DecodeDisplaySignature(0x00010543);
-  EXPECT_EQ(p5.family, 5);
-  EXPECT_EQ(p5.model, 4);
-}
-
 }  // namespace

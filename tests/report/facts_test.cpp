@@ -88,8 +88,9 @@ TEST_P(FactsTest, MatchTheDumpsRegisters) {
   EXPECT_EQ(facts.stepping, c.stepping);
   EXPECT_EQ(facts.display_family, c.display_family);
   EXPECT_EQ(facts.display_model, c.display_model);
-  EXPECT_EQ(facts.topology.cores, c.cores);
-  EXPECT_EQ(facts.topology.threads, c.threads);
+  EXPECT_EQ(facts.machine.packages, 1);
+  EXPECT_EQ(facts.machine.cores, c.cores);
+  EXPECT_EQ(facts.machine.threads, c.threads);
   // A recorded processor is not this machine: the system's count would mislead.
   EXPECT_FALSE(facts.online_processors);
 

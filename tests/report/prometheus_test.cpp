@@ -35,7 +35,8 @@ ReportFacts SmallProcessor() {
   facts.model = 2;
   facts.stepping = 4;
   facts.technology = "0.13\xB5";
-  facts.topology.cores = 1;
+  facts.machine.packages = 1;
+  facts.machine.cores = 1;
   facts.measured_mhz = 1594.999;
   CacheFact l1;
   l1.level = 1;
@@ -65,6 +66,9 @@ TEST(PrometheusReport, WritesEachKnownMetricOnceWithItsHelpAndType) {
       "halvane_cpu_info{vendor=\"GenuineIntel\",name=\"Pentium 4a\","
       "brand=\"Intel \\\"P4\\\" \\\\ 1.6\\nGHz \xC3\xA9\",codename=\"Northwood\",family=\"15\","
       "model=\"2\",stepping=\"4\",technology=\"0.13\xC2\xB5\",platform=\"\",package=\"\"} 1\n"
+      "# HELP halvane_cpu_packages Processor packages (sockets) in the machine.\n"
+      "# TYPE halvane_cpu_packages gauge\n"
+      "halvane_cpu_packages 1\n"
       "# HELP halvane_cpu_cores Cores per package; with a type label, the cores of that kind.\n"
       "# TYPE halvane_cpu_cores gauge\n"
       "halvane_cpu_cores 1\n"
@@ -88,12 +92,10 @@ TEST(PrometheusReport, WritesEachKnownMetricOnceWithItsHelpAndType) {
 }
 
 // Two hybrid packages: the counts per package, each kind's cores, and the rated and measured
-// clocks; a one-CPU dump's per-package counts are never divided.
+// clocks; a count the packages do not share evenly is left out.
 TEST(PrometheusReport, AWholeMachineCountsPerPackageAndByKind) {
   ReportFacts facts;
-  facts.topology.cores = 99;  // one CPU's leaves: the whole machine's counts win
   MachineFacts& machine = facts.machine;
-  machine.whole = true;
   machine.packages = 2;
   machine.cores = 48;
   machine.threads = 64;
@@ -116,9 +118,8 @@ TEST(PrometheusReport, AWholeMachineCountsPerPackageAndByKind) {
     EXPECT_NE(text.find(series), std::string::npos) << series << text;
   }
 
-  machine.whole = false;
-  machine.packages.reset();
-  EXPECT_NE(PrometheusReport(facts, "2.108").find("\nhalvane_cpu_cores 99\n"), std::string::npos);
+  machine.cores = 47;
+  EXPECT_EQ(PrometheusReport(facts, "2.108").find("\nhalvane_cpu_cores "), std::string::npos);
 }
 
 TEST(PrometheusReport, AProcessorWithoutCpuidFactsStillNamesItselfAndTheReport) {

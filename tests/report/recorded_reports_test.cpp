@@ -29,17 +29,6 @@ const std::vector<std::string> kClock = {"--clock-mhz", "3000"};
 // How much of one report's diff a failure shows.
 constexpr size_t kDiffLines = 60;
 
-std::vector<std::string> RecordedDumps() {
-  std::vector<std::string> dumps;
-  const fs::path root = TestDataPath("");
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
-    dumps.push_back(fs::relative(entry.path(), root).generic_string());
-  }
-  std::sort(dumps.begin(), dumps.end());
-  return dumps;
-}
-
 // The controls, byte for byte as they always were, and the named facts after them; the facts
 // lose the machine's memory and system lines.
 struct JsonParts {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,20 +13,6 @@
 #include "support/dump_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::vector<std::string> RecordedDumps() {
-  std::vector<std::string> dumps;
-  const fs::path root = TestDataPath("");
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
-      dumps.push_back(fs::relative(entry.path(), root).generic_string());
-    }
-  }
-  std::sort(dumps.begin(), dumps.end());
-  return dumps;
-}
 
 // The size the facts give a cache, as the Summary writes it: KB, or thousands of micro-ops
 // for a trace cache; "N x KB" for an L3 a package holds several of.

@@ -1,8 +1,24 @@
 // Test helpers shared by every folder's tests.
 #include "support/dump_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
+
 std::string TestDataPath(const std::string& relative) {
   return std::string(HALVANE_TEST_DATA_DIR) + "/" + relative;
+}
+
+std::vector<std::string> RecordedDumps() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> dumps;
+  const fs::path root = TestDataPath("");
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+      dumps.push_back(fs::relative(entry.path(), root).generic_string());
+    }
+  }
+  std::sort(dumps.begin(), dumps.end());
+  return dumps;
 }
 
 FakeCpu& FakeCpu::Set(uint32_t leaf, CpuidRegisters registers) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cpu/snapshot.h"
 #include "platform/cpuid_dump.h"
@@ -18,6 +19,8 @@ constexpr uint32_t Leaf1Eax(uint32_t family, uint32_t model, uint32_t stepping =
 
 // Path of a file under tests/data.
 std::string TestDataPath(const std::string& relative);
+// Every dump under tests/data, one-CPU and whole-machine, relative to it and sorted.
+std::vector<std::string> RecordedDumps();
 
 // A CPUID source answering from a small table of leaves given in the test.
 class FakeCpu final : public CpuidSource {

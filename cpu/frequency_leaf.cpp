@@ -2,14 +2,18 @@
 //
 // Intel SDM vol. 2A, CPUID leaf 16h: EAX, EBX and ECX bits 15..0 hold the base, maximum and
 // bus frequencies in MHz; the upper bits are reserved.
-#include "clock/frequency_leaf.h"
+#include "cpu/frequency_leaf.h"
 
 #include "cpu/bits.h"
 
 std::optional<FrequencyLeaf> ReadFrequencyLeaf(const CpuidState& cpu) {
   if (!cpu.Reports(kFrequencyLeaf)) return std::nullopt;
   const CpuidRegisters r = cpu.Leaf(kFrequencyLeaf);
-  const FrequencyLeaf leaf{Bits(r.eax, 0, 16), Bits(r.ebx, 0, 16), Bits(r.ecx, 0, 16)};
-  if (leaf.base_mhz == 0) return std::nullopt;
+  return FrequencyLeaf{Bits(r.eax, 0, 16), Bits(r.ebx, 0, 16), Bits(r.ecx, 0, 16)};
+}
+
+std::optional<FrequencyLeaf> ReadRatedFrequencyLeaf(const CpuidState& cpu) {
+  const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(cpu);
+  if (!leaf || leaf->base_mhz == 0) return std::nullopt;
   return leaf;
 }
