@@ -86,8 +86,12 @@ std::vector<NowPower> WattsBetween(const NowReading& first, const NowReading& se
         }
         used = b->range_microjoules - *a->microjoules + *b->microjoules;
       }
-      power.watts = NowValue<double>::Of(static_cast<double>(used) / 1e6 / seconds,
-                                         b->microjoules.source);
+      // A package draws power all the time: a counter that stood still is not counting (a
+      // recorded tree, a guest's stand-in), not a package at 0 W.
+      power.watts = used == 0 ? NowValue<double>::Missing(NowGapReason::kTooShort,
+                                                           b->microjoules.source)
+                              : NowValue<double>::Of(static_cast<double>(used) / 1e6 / seconds,
+                                                     b->microjoules.source);
     }
     powers.push_back(std::move(power));
   }

@@ -37,6 +37,8 @@ TEST(NowInterval, WattsOverTheInterval) {
        WithEnergy(seconds(11), 4000000, 0), std::nullopt, NowGapReason::kChangedBetween},
       {"no time between", WithEnergy(seconds(10), 1), WithEnergy(seconds(10), 2), std::nullopt,
        NowGapReason::kNeedsTwoReadings},
+      {"standing still", WithEnergy(seconds(10), 7000000), WithEnergy(seconds(11), 7000000),
+       std::nullopt, NowGapReason::kTooShort},
       {"root only", WithEnergy(seconds(10), std::nullopt), WithEnergy(seconds(11), std::nullopt),
        std::nullopt, NowGapReason::kNeedsRoot},
   };

@@ -86,7 +86,10 @@ TEST(NowReport, AnIntervalAddsLoadAndWatts) {
     ASSERT_TRUE(cpu.contains("load"));
     EXPECT_EQ(cpu["load"], nullptr) << "a recorded tree counts no ticks";
   }
-  EXPECT_EQ(now["power"], nlohmann::json::parse(R"([{"package": 0, "watts": 0}])"));
+  EXPECT_EQ(now["power"], nlohmann::json::parse(
+                              R"([{"package": 0, "watts": null,
+                                   "why": "nothing counted between the readings"}])"))
+      << "a counter that stands still is not a package at 0 W";
   EXPECT_FALSE(NowOf(Recorded("ryzen-desktop", ""))["cpus"][0].contains("load"));
 }
 
