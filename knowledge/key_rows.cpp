@@ -1,4 +1,4 @@
-// Matching the shared key rows against the processor record.
+// Matching the shared key rows against one CPU's leaves.
 #include "knowledge/key_rows.h"
 
 bool Passes(const KeyTest& test, const LookupKeys& keys) {

@@ -84,6 +84,6 @@ const TodayRow* FindTodayRow(std::string_view vendor, uint32_t leaf1_eax, std::s
 TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
                                     std::string_view brand);
 
-// The same, read afresh from the current CPUID source; empty when the processor is of the
+// The same, from one CPU's leaves; empty when the processor is of the
 // period (the period tables answer then).
 std::optional<TodayProcessor> FindTodayProcessor(const CpuidState& cpu);
