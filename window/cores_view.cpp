@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
@@ -204,7 +205,22 @@ void TCoresView::ShowRows() {
   if (!same) shown_ = rows;
   note_->setText(Utf8(model_.Note()));
   measure_->setVisible(model_.ClockMissing());
-  if (!same && !sized_) FitToRows();
+  if (!same && !sized_) {
+    FitToRows();
+  } else if (std::find(longer.begin(), longer.end(), true) != longer.end()) {
+    WidenToColumns();
+  }
+}
+
+// A column whose figures grew (a measured clock, a wider reading) widens the window with it
+// rather than hide its end behind a scroll bar; the window never narrows on its own.
+void TCoresView::WidenToColumns() {
+  const int frame = 2 * tree_->frameWidth();
+  const QMargins margins = layout()->contentsMargins();
+  int needed = tree_->header()->length() + frame + tree_->verticalScrollBar()->sizeHint().width() +
+               margins.left() + margins.right();
+  if (const QScreen* shown = screen()) needed = std::min(needed, shown->availableGeometry().width());
+  if (needed > width()) resize(needed, height());
 }
 
 // The first rows set the window's size: as wide as the columns, as tall as the rows up to about

@@ -57,6 +57,7 @@ class TCoresView : public QWidget {
  private:
   void ShowRows();
   void FitToRows();
+  void WidenToColumns();
   void Resume();
   void Measured(std::vector<MeasuredClock> clocks);
 
