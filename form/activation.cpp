@@ -186,7 +186,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   ShowClockDetails(form, facts);
   ShowCoreDetails(form, facts.core_details);
   ShowMachineDetail(form, facts);
-  ShowMemoryLines(form);
+  ShowMemoryLines(form, inputs.memory ? *inputs.memory : ReadMemoryFigures());
   ShowOperatingSystemLine(form);
   return facts;
 }

@@ -3,12 +3,14 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cpu/machine.h"
 #include "cpu/snapshot.h"
 #include "facts/processor_facts.h"
 #include "form/form_state.h"
+#include "platform/system_facts.h"
 #include "platform/time_source.h"
 
 // Every CPU of a machine, shared read-only. This machine's is read by its first reader, which
@@ -32,6 +34,9 @@ struct ActivationInputs {
   TimeSource* time = nullptr;  // not owned; outlives the activation
   char decimal_separator = '.';
   std::string today;  // the short date, Latin-1
+  // The memory lines' figures; none: read afresh by each activation, as the window's are. The
+  // first fill's two parts show one reading, so the interval does not change them.
+  std::optional<MemoryFigures> memory;
 };
 
 // The given leaves and clock with the locale's separator and today's date as the C library has

@@ -24,10 +24,6 @@ void ShowMemoryLines(FormState& form, const MemoryFigures& memory) {
   SetCaption(form, "Label189", MemoryLineText(memory.available_bytes));
 }
 
-void ShowMemoryLines(FormState& form) {
-  ShowMemoryLines(form, ReadMemoryFigures());
-}
-
 void ShowOperatingSystemLine(FormState& form, std::string_view platform, const std::string& product,
                              const std::string& build) {
   if (platform != kOperatingSystemLinePlatform) return;

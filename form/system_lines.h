@@ -16,9 +16,8 @@ std::string MemoryLineText(uint64_t bytes);
 // "<product> Build <build>", with nothing else between them.
 std::string OperatingSystemLineText(const std::string& product, const std::string& build);
 
-// Label188 and Label189 from the given figures, or from the system's now.
+// Label188 and Label189 from the given figures.
 void ShowMemoryLines(FormState& form, const MemoryFigures& memory);
-void ShowMemoryLines(FormState& form);
 
 // Label192, only when `platform` is exactly kOperatingSystemLinePlatform; without figures, the
 // platform is the kernel's system name, the product os-release's PRETTY_NAME and the build the

@@ -196,6 +196,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 FirstFill BeginFirstFill(ActivationInputs inputs) {
+  if (!inputs.memory) inputs.memory = ReadMemoryFigures();
   auto early = std::make_shared<std::promise<FormState>>();
   FirstFill fill;
   fill.early = early->get_future();
