@@ -22,11 +22,6 @@ std::string WhyWithFile(const NowGap& gap) {
   return gap.file.empty() ? Why(gap) : Why(gap) + " (" + gap.file + ")";
 }
 
-template <typename T>
-std::optional<T> FigureOf(const NowValue<T>& value) {
-  return value.figure;
-}
-
 std::string CelsiusText(double celsius) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f \xC2\xB0" "C", celsius);
@@ -63,7 +58,7 @@ std::string CpuJson(const NowCpu& cpu, const NowLoad* load) {
       {"driver", cpu.driver ? JsonString(*cpu.driver) : "null"},
       {"governor", cpu.governor ? JsonString(*cpu.governor) : "null"},
   };
-  if (load != nullptr) members.emplace_back("load", JsonOptional(FigureOf(load->busy)));
+  if (load != nullptr) members.emplace_back("load", JsonOptional(load->busy.figure));
   return JsonObject(members);
 }
 
@@ -71,8 +66,8 @@ std::string TemperatureJson(const NowTemperature& sensor) {
   std::vector<std::pair<std::string_view, std::string>> members = {
       {"sensor", JsonString(sensor.sensor)},
       {"label", JsonString(sensor.label)},
-      {"celsius", JsonOptional(FigureOf(sensor.celsius))},
-      {"critical_celsius", JsonOptional(FigureOf(sensor.critical_celsius))},
+      {"celsius", JsonOptional(sensor.celsius.figure)},
+      {"critical_celsius", JsonOptional(sensor.critical_celsius.figure)},
       {"package", JsonOptional(sensor.package)},
   };
   if (sensor.core) members.emplace_back("core", std::to_string(*sensor.core));
@@ -83,7 +78,7 @@ std::string TemperatureJson(const NowTemperature& sensor) {
 std::string PowerJson(const NowPower& power) {
   std::vector<std::pair<std::string_view, std::string>> members = {
       {"package", std::to_string(power.package)},
-      {"watts", JsonOptional(FigureOf(power.watts))},
+      {"watts", JsonOptional(power.watts.figure)},
   };
   if (!power.watts) members.emplace_back("why", JsonString(Why(power.watts.gap)));
   return JsonObject(members);
