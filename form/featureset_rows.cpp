@@ -5,20 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "form/control_names.h"
 #include "form/main_form.h"
 #include "form/today_flag_labels.h"
 
 namespace {
 
 using K = ControlKind;
+using namespace control;
 using namespace look;
 constexpr int A = kAutoSize;
 
 // clang-format off
 // kind, name, parent, x, y, w, h, caption, look
 constexpr auto kFrames = std::to_array<LayoutRow>({
-    {K::Shape, "Shape2", "",  24, 4, 185, 517, "", kPlain},
-    {K::Shape, "Shape1", "", 232, 4, 105, 517, "", kPlain},
+    {K::Shape, kStandardFrame, "",  24, 4, 185, 517, "", kPlain},
+    {K::Shape, kExtendedFrame, "", 232, 4, 105, 517, "", kPlain},
 });
 
 struct FlagRow {
@@ -28,38 +30,90 @@ struct FlagRow {
 
 // Leaf 1 EDX, bit 31 first.
 constexpr std::array<FlagRow, 32> kEdxColumn{{
-    {"Label33", "pbe"},  {"Label34", "ia64"},     {"Label35", "tm"},    {"Label36", "htt"},
-    {"Label37", "ss"},   {"Label38", "sse2"},     {"Label39", "sse"},   {"Label40", "fxsr"},
-    {"Label41", "mmx"},  {"Label42", "acpi"},     {"Label43", "dtes"},  {"Label44", "reserved"},
-    {"Label45", "clfl"}, {"Label46", "psn"},      {"Label47", "pse36"}, {"Label48", "pat"},
-    {"Label49", "cmov"}, {"Label50", "mca"},      {"Label51", "pge"},   {"Label52", "mtrr"},
-    {"Label53", "sep"},  {"Label54", "reserved"}, {"Label81", "apic"},  {"Label82", "cx8"},
-    {"Label84", "mce"},  {"Label85", "pae"},      {"Label86", "msr"},   {"Label87", "tsc"},
-    {"Label88", "pse"},  {"Label89", "de"},       {"Label90", "vme"},   {"Label91", "fpu"},
+    {kLeaf1EdxBit31, "pbe"},
+    {kLeaf1EdxBit30, "ia64"},
+    {kLeaf1EdxBit29, "tm"},
+    {kLeaf1EdxBit28, "htt"},
+    {kLeaf1EdxBit27, "ss"},
+    {kLeaf1EdxBit26, "sse2"},
+    {kLeaf1EdxBit25, "sse"},
+    {kLeaf1EdxBit24, "fxsr"},
+    {kLeaf1EdxBit23, "mmx"},
+    {kLeaf1EdxBit22, "acpi"},
+    {kLeaf1EdxBit21, "dtes"},
+    {kLeaf1EdxBit20, "reserved"},
+    {kLeaf1EdxBit19, "clfl"},
+    {kLeaf1EdxBit18, "psn"},
+    {kLeaf1EdxBit17, "pse36"},
+    {kLeaf1EdxBit16, "pat"},
+    {kLeaf1EdxBit15, "cmov"},
+    {kLeaf1EdxBit14, "mca"},
+    {kLeaf1EdxBit13, "pge"},
+    {kLeaf1EdxBit12, "mtrr"},
+    {kLeaf1EdxBit11, "sep"},
+    {kLeaf1EdxBit10, "reserved"},
+    {kLeaf1EdxBit9,  "apic"},
+    {kLeaf1EdxBit8,  "cx8"},
+    {kLeaf1EdxBit7,  "mce"},
+    {kLeaf1EdxBit6,  "pae"},
+    {kLeaf1EdxBit5,  "msr"},
+    {kLeaf1EdxBit4,  "tsc"},
+    {kLeaf1EdxBit3,  "pse"},
+    {kLeaf1EdxBit2,  "de"},
+    {kLeaf1EdxBit1,  "vme"},
+    {kLeaf1EdxBit0,  "fpu"},
 }};
 
 // Leaf 1 ECX, bit 10 first.
 constexpr std::array<FlagRow, 11> kEcxColumn{{
-    {"Label165", "cid"},      {"Label166", "reserved"}, {"Label172", "tm2"},
-    {"Label173", "reserved"}, {"Label174", "reserved"}, {"Label178", "reserved"},
-    {"Label180", "dscpl"},    {"Label193", "mon"},      {"Label194", "reserved"},
-    {"Label195", "reserved"}, {"Label15",  "sse3"},
+    {kLeaf1EcxBit10, "cid"},
+    {kLeaf1EcxBit9,  "reserved"},
+    {kLeaf1EcxBit8,  "tm2"},
+    {kLeaf1EcxBit7,  "reserved"},
+    {kLeaf1EcxBit6,  "reserved"},
+    {kLeaf1EcxBit5,  "reserved"},
+    {kLeaf1EcxBit4,  "dscpl"},
+    {kLeaf1EcxBit3,  "mon"},
+    {kLeaf1EcxBit2,  "reserved"},
+    {kLeaf1EcxBit1,  "reserved"},
+    {kLeaf1EcxBit0,  "sse3"},
 }};
 
 // Leaf 80000001h EDX, ExtFlags entry 0 (bit 31) first. The page step rewrites
 // these captions; they start as it will write them, except the bit-24 row.
 constexpr std::array<FlagRow, 32> kExtColumn{{
-    {"Label92",  "3DNow"},    {"Label93",  "3DNow+"},   {"Label94",  "AA-64 long mode"},
-    {"Label95",  "reserved"}, {"Label96",  "reserved"}, {"Label97",  "reserved"},
-    {"Label98",  "reserved"}, {"Label99",  "mmx"},      {"Label100", "mmx"},
-    {"Label101", "mmx+"},     {"Label124", "reserved"}, {"Label103", "nx"},
-    {"Label104", "mp"},       {"Label105", "reserved"}, {"Label106", "pse36"},
-    {"Label107", "fcmov"},    {"Label108", "cmov"},     {"Label109", "mca"},
-    {"Label110", "pge"},      {"Label111", "mtrr"},     {"Label112", "sep"},
-    {"Label113", "reserved"}, {"Label114", "apic"},     {"Label115", "cx8"},
-    {"Label116", "mce"},      {"Label117", "pae"},      {"Label118", "msr"},
-    {"Label119", "tsc"},      {"Label120", "pse"},      {"Label121", "de"},
-    {"Label122", "vme"},      {"Label123", "fpu"},
+    {kExtendedEdxBit31, "3DNow"},
+    {kExtendedEdxBit30, "3DNow+"},
+    {kExtendedEdxBit29, "AA-64 long mode"},
+    {kExtendedEdxBit28, "reserved"},
+    {kExtendedEdxBit27, "reserved"},
+    {kExtendedEdxBit26, "reserved"},
+    {kExtendedEdxBit25, "reserved"},
+    {kExtendedEdxBit24, "mmx"},
+    {kExtendedEdxBit23, "mmx"},
+    {kExtendedEdxBit22, "mmx+"},
+    {kExtendedEdxBit21, "reserved"},
+    {kExtendedEdxBit20, "nx"},
+    {kExtendedEdxBit19, "mp"},
+    {kExtendedEdxBit18, "reserved"},
+    {kExtendedEdxBit17, "pse36"},
+    {kExtendedEdxBit16, "fcmov"},
+    {kExtendedEdxBit15, "cmov"},
+    {kExtendedEdxBit14, "mca"},
+    {kExtendedEdxBit13, "pge"},
+    {kExtendedEdxBit12, "mtrr"},
+    {kExtendedEdxBit11, "sep"},
+    {kExtendedEdxBit10, "reserved"},
+    {kExtendedEdxBit9,  "apic"},
+    {kExtendedEdxBit8,  "cx8"},
+    {kExtendedEdxBit7,  "mce"},
+    {kExtendedEdxBit6,  "pae"},
+    {kExtendedEdxBit5,  "msr"},
+    {kExtendedEdxBit4,  "tsc"},
+    {kExtendedEdxBit3,  "pse"},
+    {kExtendedEdxBit2,  "de"},
+    {kExtendedEdxBit1,  "vme"},
+    {kExtendedEdxBit0,  "fpu"},
 }};
 
 // A vertical word: one letter a label, names numbered upwards from `first`.
@@ -83,7 +137,7 @@ constexpr int kFirstRowTop = 8;
 constexpr int kRowPitch = 16;
 constexpr int kLetterHeight = 18;
 constexpr int kLetterPitch = 16;
-constexpr std::string_view kDisabledAtStart = "Label99";  // bit 24, until a vendor claims it
+constexpr std::string_view kDisabledAtStart = kExtendedEdxBit24;  // bit 24, until a vendor claims it
 
 void AddColumn(FormState& form, std::string_view page, std::span<const FlagRow> column, int x,
                int width) {

@@ -70,6 +70,8 @@ void FormState::AddRows(std::string_view parent, std::span<const LayoutRow> rows
     }
     control.enabled = (row.look & look::kDisabled) == 0;
     control.visible = (row.look & look::kHidden) == 0;
+    control.named_by = {std::string(row.named_by.label), row.named_by.place,
+                        std::string(row.named_by.unit), std::string(row.named_by.row)};
     if (!index_.emplace(control.name, controls_.size()).second) {
       throw std::logic_error("two controls named " + control.name);
     }

@@ -12,6 +12,15 @@
 
 #include "form/layout_rows.h"
 
+// A value's caption, unit and grid row by control name, as its layout row gives them; an empty
+// caption: nothing names it.
+struct ValueNaming {
+  std::string caption;
+  CaptionPlace place = CaptionPlace::kBeside;
+  std::string unit;
+  std::string row;
+};
+
 struct ControlState {
   std::string name;
   ControlKind kind = ControlKind::Label;
@@ -27,6 +36,7 @@ struct ControlState {
   std::optional<bool> supported;     // a flag label: whether the processor has its flag
   std::string hint;                  // shown when the pointer rests on it
   bool changed = true;               // since the window last showed it
+  ValueNaming named_by;
 };
 
 class FormState {

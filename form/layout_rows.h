@@ -1,6 +1,7 @@
 // Window layouts as rows of data: what each control is, where it stands and what it says first.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "form/control_kind.h"
@@ -20,6 +21,24 @@ inline constexpr unsigned kLetter = 1u << 8;           // a large letter of a ve
 inline constexpr unsigned kHidden = 1u << 9;           // laid out hidden, until a step shows it
 }  // namespace look
 
+// How the label that names a value stands to it; the text report reads a value beside its
+// caption as one row, the screen reader names the value by its caption wherever it stands.
+enum class CaptionPlace : uint8_t {
+  kBeside,  // left of it on its line: "caption  value unit"
+  kAbove,   // on a line of its own above a field the user fills in
+  kColumn,  // heads the grid column the value stands in
+};
+
+// What names a value: its caption label, and the label after it that gives its unit. Every name
+// is a control of the same page; empty: none.
+struct ValueCaption {
+  std::string_view label;
+  CaptionPlace place = CaptionPlace::kBeside;
+  std::string_view unit = {};
+  // In a grid, the heading of the value's row where it adds to the column's ("[Extended]").
+  std::string_view row = {};
+};
+
 // A label's width and every control's height may be left to the layout.
 inline constexpr int kAutoSize = 0;
 
@@ -33,6 +52,7 @@ struct LayoutRow {
   int h;                     // kAutoSize: the usual height of the kind
   std::string_view caption;  // Latin-1; a memo's lines are separated by '\n'
   unsigned look = look::kPlain;
+  ValueCaption named_by = {};  // for a value: the caption and unit around it
 };
 
 // The height a control of `kind` has where its row gives none.

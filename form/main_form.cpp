@@ -3,7 +3,11 @@
 
 #include <array>
 
+#include "form/control_names.h"
+
 namespace {
+
+using namespace control;
 
 struct PageRow {
   std::string_view name;
@@ -13,11 +17,11 @@ struct PageRow {
 
 // clang-format off
 constexpr std::array<PageRow, 5> kPages{{
-    {"TabSheet1", "Summary",          AddSummaryRows},
-    {"TabSheet2", "Cache",            AddCacheRows},
-    {"TabSheet3", "Featureset",       AddFeaturesetRows},
-    {"TabSheet4", "Processor detail", AddDetailRows},
-    {"TabSheet6", "Support",          AddSupportRows},
+    {kSummaryPage,    "Summary",          AddSummaryRows},
+    {kCachePage,      "Cache",            AddCacheRows},
+    {kFeaturesetPage, "Featureset",       AddFeaturesetRows},
+    {kDetailPage,     "Processor detail", AddDetailRows},
+    {kSupportPage,    "Support",          AddSupportRows},
 }};
 // clang-format on
 

@@ -56,6 +56,7 @@ class Walk {
     facts.width = control.w;
     facts.height = control.h;
     facts.shown = shown;
+    facts.named_by = control.named_by;
     return facts;
   }
 

@@ -4,31 +4,29 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "report/json_report.h"
 
-// How rows are formed. Controls with the same parent whose tops lie less than
-// kSameLine pixels apart stand on one line. A caption (a label whose text ends
-// in ':', ';' or '?') takes the nearest control to its right on its line as
-// its value, unless that is another caption; labels that follow the value with
-// at most kUnitGap pixels between them are its units ("100 Mhz"). Caption,
-// value and units make one row "caption  value unit"; every other control that
-// shows text makes a row of its own, and a memo's further lines follow on rows
-// of their own, indented under its first. Rows follow the creation order of
-// their first control; hidden controls, and controls inside a hidden one, are
-// left out; a row whose first control is disabled ends in " (disabled)".
-// Controls that pair with nothing and share a line (a grid's header or value
-// row, the flag columns) make one row, each disabled one marked on its own.
+// How rows are formed. A value and the caption its layout row names beside it make one row
+// "caption  value unit", the unit being the label its row names after it; a caption above a
+// field or at the head of a grid's column reads on its own. Every other control that shows text
+// makes a row of its own, and a memo's further lines follow on rows of their own, indented under
+// its first. Rows follow the creation order of their first control; hidden controls, and
+// controls inside a hidden one, are left out; a row whose first control is disabled ends in
+// " (disabled)". Controls that pair with nothing and stand on one line make one row (a grid's
+// header or value row, the flag columns), each disabled one marked on its own.
 
 namespace {
 
+// Controls of one parent whose tops lie less than this apart stand on one line: today's flag
+// columns step down by 14 pixels with a gap of 6 between two registers, so rows across them
+// are a few pixels apart.
 constexpr int kSameLine = 8;
-constexpr int kUnitGap = 8;
-constexpr std::string_view kCaptionEnds = ":;?";
 
-bool IsCaption(const ControlFacts& control) {
-  return control.kind == ControlKind::Label && !control.caption.empty() &&
-         kCaptionEnds.find(control.caption.back()) != std::string_view::npos;
+bool Readable(const ControlFacts& control) {
+  return control.shown && control.kind != ControlKind::Page;
 }
 
 bool OnOneLine(const ControlFacts& a, const ControlFacts& b) {
@@ -39,37 +37,52 @@ bool HasText(const ControlFacts& control) {
   return control.kind == ControlKind::Memo ? !control.lines.empty() : !control.caption.empty();
 }
 
-// The nearest shown control right of `from` on its line.
-std::optional<size_t> NextOnLine(const std::vector<ControlFacts>& controls, size_t from,
-                                 const std::vector<bool>& taken) {
-  std::optional<size_t> nearest;
-  for (size_t i = 0; i < controls.size(); ++i) {
-    const ControlFacts& c = controls[i];
-    if (i == from || taken[i] || !c.shown || c.kind == ControlKind::Page ||
-        !OnOneLine(c, controls[from]) || c.left <= controls[from].left) {
-      continue;
+// One page's controls by name, and which value each caption names beside it.
+class Relation {
+ public:
+  explicit Relation(const std::vector<ControlFacts>& controls) : controls_(controls) {
+    for (size_t i = 0; i < controls.size(); ++i) {
+      by_name_.emplace(controls[i].name, i);
+      const ValueNaming& named = controls[i].named_by;
+      if (!named.caption.empty() && named.place == CaptionPlace::kBeside) {
+        value_beside_.emplace(named.caption, i);
+      }
     }
-    if (!nearest || c.left < controls[*nearest].left) nearest = i;
   }
-  return nearest;
-}
 
-bool HasValue(const std::vector<ControlFacts>& controls, size_t caption,
-              const std::vector<bool>& taken) {
-  std::optional<size_t> value = NextOnLine(controls, caption, taken);
-  return value && !IsCaption(controls[*value]);
-}
+  // The value `caption` names beside it, while it is shown and not yet read.
+  std::optional<size_t> ValueOf(size_t caption, const std::vector<bool>& taken) const {
+    return Unread(value_beside_, controls_[caption].name, taken);
+  }
+  // The label that gives `value`'s unit, while it is shown and not yet read.
+  std::optional<size_t> UnitOf(size_t value, const std::vector<bool>& taken) const {
+    return Unread(by_name_, controls_[value].named_by.unit, taken);
+  }
+
+ private:
+  std::optional<size_t> Unread(const std::unordered_map<std::string_view, size_t>& index,
+                               std::string_view name, const std::vector<bool>& taken) const {
+    auto it = name.empty() ? index.end() : index.find(name);
+    if (it == index.end() || taken[it->second] || !Readable(controls_[it->second])) {
+      return std::nullopt;
+    }
+    return it->second;
+  }
+
+  const std::vector<ControlFacts>& controls_;
+  std::unordered_map<std::string_view, size_t> by_name_;
+  std::unordered_map<std::string_view, size_t> value_beside_;
+};
 
 // The controls of `from`'s line that pair with nothing, left to right: a
 // grid's header or value row reads as one row, as it does in the window.
-std::vector<size_t> LoneLine(const std::vector<ControlFacts>& controls, size_t from,
-                             const std::vector<bool>& taken) {
+std::vector<size_t> LoneLine(const std::vector<ControlFacts>& controls, const Relation& relation,
+                             size_t from, const std::vector<bool>& taken) {
   std::vector<size_t> line;
   for (size_t i = 0; i < controls.size(); ++i) {
     const ControlFacts& c = controls[i];
-    if ((i != from && taken[i]) || !c.shown || c.kind == ControlKind::Page ||
-        c.kind == ControlKind::Memo || !HasText(c) || !OnOneLine(c, controls[from]) ||
-        (IsCaption(c) && HasValue(controls, i, taken))) {
+    if ((i != from && taken[i]) || !Readable(c) || c.kind == ControlKind::Memo || !HasText(c) ||
+        !OnOneLine(c, controls[from]) || relation.ValueOf(i, taken)) {
       continue;
     }
     line.push_back(i);
@@ -87,37 +100,29 @@ std::vector<std::string> TextOf(const ControlFacts& control) {
 }  // namespace
 
 std::vector<std::string> TextRows(const std::vector<ControlFacts>& controls) {
+  const Relation relation(controls);
   std::vector<bool> taken(controls.size(), false);
   std::vector<std::string> rows;
   for (size_t i = 0; i < controls.size(); ++i) {
     const ControlFacts& first = controls[i];
-    if (taken[i] || !first.shown || first.kind == ControlKind::Page) continue;
+    if (taken[i] || !Readable(first)) continue;
     taken[i] = true;
     std::string lead;
     std::vector<std::string> text = TextOf(first);
-    if (IsCaption(first)) {
-      std::optional<size_t> value = NextOnLine(controls, i, taken);
-      if (value && !IsCaption(controls[*value])) {
-        taken[*value] = true;
-        lead = first.caption + "  ";
-        text = TextOf(controls[*value]);
-        for (size_t last = *value; auto unit = NextOnLine(controls, last, taken);) {
-          const ControlFacts& u = controls[*unit];
-          if (u.kind != ControlKind::Label || IsCaption(u) ||
-              u.left - (controls[last].left + controls[last].width) > kUnitGap) {
-            break;
-          }
-          taken[*unit] = true;
-          if (text.empty()) text.emplace_back();
-          text.back() += (text.back().empty() ? "" : " ") + u.caption;
-          last = *unit;
-        }
+    if (std::optional<size_t> value = relation.ValueOf(i, taken)) {
+      taken[*value] = true;
+      lead = first.caption + "  ";
+      text = TextOf(controls[*value]);
+      if (std::optional<size_t> unit = relation.UnitOf(*value, taken)) {
+        taken[*unit] = true;
+        if (text.empty()) text.emplace_back();
+        text.back() += (text.back().empty() ? "" : " ") + controls[*unit].caption;
       }
     } else if (!HasText(first)) {
       continue;
     }
     if (lead.empty() && first.kind != ControlKind::Memo) {
-      if (auto line = LoneLine(controls, i, taken); line.size() > 1) {
+      if (auto line = LoneLine(controls, relation, i, taken); line.size() > 1) {
         std::string joined;
         for (size_t member : line) {
           taken[member] = true;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/control_names.h"
 #include "window/controls.h"
 #include "window/form1.h"
 #include "window/image.h"
@@ -21,66 +22,20 @@ namespace {
 // Dynamic properties the factory reads; set once at build time, or by the
 // flag rules on every activation.
 constexpr const char* kCaptionOf = "halvaneA11yCaption";  // the caption label's name
+constexpr const char* kSpokenAs = "halvaneA11ySpokenAs";  // a caption no label of the window shows
 constexpr const char* kExtraOf = "halvaneA11yExtra";      // text after the caption
 constexpr const char* kUnitOf = "halvaneA11yUnit";        // the unit label's name
 constexpr const char* kFlagOf = "halvaneA11yFlag";        // supported or not
 
-struct CaptionedValue {
+// Values that no caption of the window names, and what a screen reader calls them.
+struct SpokenCaption {
   std::string_view value;
-  std::string_view caption;  // a label's name, or the caption itself when it starts with '='
-  std::string_view extra;    // appended to the caption: which of two rows
-  std::string_view unit;     // a unit label's name, or empty
-};
-
-// clang-format off
-constexpr auto kCaptionedValues = std::to_array<CaptionedValue>({
-    {"Panel2",   "Label1",   "",            ""},
-    {"Panel3",   "Label2",   "",            ""},
-    {"Panel4",   "Label3",   "",            ""},
-    {"Panel5",   "Label4",   "",            ""},
-    {"Panel40",  "Label300", "",            ""},
-    {"Panel41",  "Label301", "",            ""},
-    {"Panel6",   "Label5",   "",            ""},
-    {"Panel7",   "Label6",   "",            ""},
-    {"Panel8",   "Label7",   "",            ""},
-    {"Panel33",  "Label164", "",            ""},
-    {"Panel9",   "Label8",   "",            ""},
-    {"Panel25",  "Label9",   "",            ""},
-    {"Panel10",  "Label10",  "",            ""},
-    {"Panel11",  "Label11",  "",            ""},
-    {"Panel12",  "Label12",  "",            ""},
-    {"Panel13",  "Label10",  " [Extended]", ""},
-    {"Panel14",  "Label11",  " [Extended]", ""},
-    {"Panel15",  "Label12",  " [Extended]", ""},
-    {"Panel16",  "=Brand string", "",       ""},
-    {"Panel18",  "Label16",  "",            ""},
-    {"Panel24",  "Label23",  "",            ""},
-    {"Panel20",  "Label141", "",            "Label157"},
-    {"Panel21",  "Label142", "",            "Label158"},
-    {"Panel22",  "Label143", "",            ""},
-    {"Panel23",  "Label144", "",            ""},
-    {"Panel26",  "Label24",  "",            "Label27"},
-    {"Panel27",  "Label25",  "",            "Label28"},
-    {"Panel28",  "Label26",  "",            "Label29"},
-    {"Panel29",  "Label30",  "",            "Label156"},
-    {"Panel30",  "Label31",  "",            "Label146"},
-    {"Panel31",  "Label32",  "",            "Label145"},
-    {"Label188", "Label190", "",            ""},
-    {"Label189", "Label191", "",            ""},
-});
-
-// Controls named once by the caption beside them.
-struct CaptionedField {
-  std::string_view field;
   std::string_view caption;
 };
 
-constexpr auto kCaptionedFields = std::to_array<CaptionedField>({
-    {"Memo2", "Label147"}, {"Memo3", "Label148"}, {"Memo4", "Label151"}, {"Memo5", "Label152"},
-    {"Memo6", "Label153"}, {"Memo7", "Label154"}, {"Memo8", "Label155"}, {"Memo11", "Label302"},
-    {"Edit2", "Label184"}, {"Edit1", "Label182"}, {"Memo9", "Label181"},
+constexpr auto kSpokenCaptions = std::to_array<SpokenCaption>({
+    {control::kBrandString, "Brand string"},
 });
-// clang-format on
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -108,12 +63,11 @@ QString NameOf(const QWidget& control) {
     return Bare(LabelText(control)) + (flag.toBool() ? QStringLiteral(": supported")
                                                : QStringLiteral(": not supported"));
   }
-  if (QVariant caption = control.property(kCaptionOf); caption.isValid()) {
-    QString given = caption.toString();
-    QString name = given.startsWith(QChar('='))
-                       ? given.mid(1)
-                       : (Sibling(control, caption) ? Bare(LabelText(*Sibling(control, caption)))
-                                                    : QString());
+  QVariant spoken = control.property(kSpokenAs);
+  if (QVariant caption = control.property(kCaptionOf); caption.isValid() || spoken.isValid()) {
+    QWidget* label = Sibling(control, caption);
+    QString name = spoken.isValid() ? spoken.toString()
+                                    : (label ? Bare(LabelText(*label)) : QString());
     name += control.property(kExtraOf).toString() + QStringLiteral(": ") + LabelText(control);
     if (QWidget* unit = Sibling(control, control.property(kUnitOf))) {
       if (!LabelText(control).isEmpty()) name += QChar(' ') + LabelText(*unit);
@@ -274,14 +228,23 @@ void InstallAccessibleInterfaces() {
 }
 
 void NameControlsForScreenReaders(TForm1& form) {
-  for (const CaptionedValue& row : kCaptionedValues) {
-    QWidget& value = Control(form, row.value);
-    value.setProperty(kCaptionOf, Latin1(row.caption));
-    value.setProperty(kExtraOf, Latin1(row.extra));
-    if (!row.unit.empty()) value.setProperty(kUnitOf, Latin1(row.unit));
+  for (const ControlState& control : form.State().Controls()) {
+    const ValueNaming& named = control.named_by;
+    if (named.caption.empty()) continue;
+    QWidget& value = Control(form, control.name);
+    // A field has a name of its own; a value label is named afresh with what it shows.
+    if (control.kind == ControlKind::Memo || control.kind == ControlKind::Edit) {
+      value.setAccessibleName(Bare(ToQString(Caption(form, named.caption))));
+      continue;
+    }
+    value.setProperty(kCaptionOf, Latin1(named.caption));
+    if (!named.row.empty()) {
+      value.setProperty(kExtraOf, QChar(' ') + ToQString(Caption(form, named.row)));
+    }
+    if (!named.unit.empty()) value.setProperty(kUnitOf, Latin1(named.unit));
   }
-  for (const CaptionedField& row : kCaptionedFields) {
-    Control(form, row.field).setAccessibleName(Bare(ToQString(Caption(form, row.caption))));
+  for (const SpokenCaption& row : kSpokenCaptions) {
+    Control(form, row.value).setProperty(kSpokenAs, Latin1(row.caption));
   }
 }
 

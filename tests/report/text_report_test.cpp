@@ -20,8 +20,15 @@ ControlFacts At(std::string name, ControlKind kind, std::string caption, int lef
   return control;
 }
 
-TEST(TextRows, PairsCaptionsWithTheValueBesideThem) {
+ControlFacts Named(ControlFacts value, std::string caption, CaptionPlace place,
+                   std::string unit = {}) {
+  value.named_by = {std::move(caption), place, std::move(unit), {}};
+  return value;
+}
+
+TEST(TextRows, ReadsEachValueWithTheCaptionItsRowNames) {
   using K = ControlKind;
+  using enum CaptionPlace;
   ControlFacts greyed = At("Label21", K::Label, "SSE", 224, 48);
   greyed.enabled = false;
   ControlFacts hidden = At("Panel90", K::Panel, "hidden", 80, 300);
@@ -31,25 +38,30 @@ TEST(TextRows, PairsCaptionsWithTheValueBesideThem) {
   const std::vector<ControlFacts> page = {
       At("Label1", K::Label, "Instruction set:", 8, 8, 70),
       At("Label7", K::Label, "Tech:", 208, 8, 30),
-      At("Panel2", K::Panel, "X86-(IA32)", 80, 8, 113),
-      At("Panel8", K::Panel, "0.13 \xB5m", 240, 8, 33),
+      Named(At("Panel2", K::Panel, "X86-(IA32)", 80, 8, 113), "Label1", kBeside),
+      Named(At("Panel8", K::Panel, "0.13 \xB5m", 240, 8, 33), "Label7", kBeside),
       At("Label141", K::Label, "Sysclock:", 8, 40, 50),
-      At("Panel20", K::Panel, "100", 80, 40, 41),
-      At("Label157", K::Label, "Mhz", 128, 42, 20),
+      // A value a little below its caption's line, its unit far off: still one row.
+      Named(At("Panel20", K::Panel, "100", 80, 44, 41), "Label141", kBeside, "Label157"),
+      At("Label157", K::Label, "Mhz", 200, 42, 20),
       At("Label10", K::Label, "Family:", 8, 160),
       At("Label11", K::Label, "Model:", 64, 160),
-      At("Panel10", K::Panel, "15", 40, 176, 17),
+      Named(At("Panel10", K::Panel, "15", 40, 176, 17), "Label10", kColumn),
       At("Label13", K::Label, "[Standard]", 216, 176),
       At("Label9", K::Label, "Brand:", 208, 128),
-      At("Panel25", K::Panel, "", 240, 128),
+      Named(At("Panel25", K::Panel, "", 240, 128), "Label9", kBeside),
       greyed,
       hidden,
       At("Label56", K::Label, "Data TLB:", 8, 24, 60, 2),
-      At("Label57", K::Label, "4-Way", 88, 24, 60, 2),
-      At("Label58", K::Label, "Other parent:", 8, 200, 60, 3),
-      At("Label59", K::Label, "not beside it", 88, 200, 60, 4),
+      Named(At("Label57", K::Label, "4-Way", 88, 24, 60, 2), "Label56", kBeside),
+      // Beside one another but unrelated: one line, not a caption and its value.
+      At("Label58", K::Label, "Unrelated:", 8, 200, 60, 3),
+      At("Label59", K::Label, "beside it", 88, 200, 60, 3),
+      At("Label184", K::Label, "Email adr:", 8, 74, 60, 4),
+      Named(At("Edit2", K::Edit, "", 8, 88, 153, 4), "Label184", kAbove),
+      At("Label182", K::Label, "Name:", 168, 74, 60, 4),
       At("Label147", K::Label, "Generic Detail:", 0, 400, 80),
-      memo,
+      Named(memo, "Label147", kBeside),
       At("Shape1", K::Shape, "", 0, 500),
   };
   EXPECT_EQ(TextRows(page), (std::vector<std::string>{
@@ -61,8 +73,8 @@ TEST(TextRows, PairsCaptionsWithTheValueBesideThem) {
                                 "Brand:",
                                 "SSE (disabled)",
                                 "Data TLB:  4-Way",
-                                "Other parent:",
-                                "not beside it",
+                                "Unrelated:  beside it",
+                                "Email adr:  Name:",
                                 "Generic Detail:  first",
                                 "                 second",
                             }));

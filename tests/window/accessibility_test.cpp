@@ -12,8 +12,10 @@
 #include <QTest>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "form/control_names.h"
 #include "support/recording_dialogs.h"
 #include "window/form1.h"
 #include "window/form2.h"
@@ -23,7 +25,7 @@
 namespace {
 
 struct Expected {
-  const char* control;
+  std::string_view control;
   QAccessible::Role role;
   const char* name;
 };
@@ -31,31 +33,31 @@ struct Expected {
 // clang-format off
 // The Pentium 4 "Northwood" at 1700 MHz: every value with its caption.
 constexpr Expected kNamed[] = {
-    {"Form1",    QAccessible::Window,     "Halvane version 2"},
-    {"Panel2",   QAccessible::StaticText, "Instruction set: X86-(IA32)"},
-    {"Panel3",   QAccessible::StaticText, "Vendor: GenuineIntel"},
-    {"Panel4",   QAccessible::StaticText, "Porcessor: Pentium 4a"},
-    {"Panel10",  QAccessible::StaticText, "Family: 15"},
-    {"Panel11",  QAccessible::StaticText, "Model: 2"},
-    {"Panel13",  QAccessible::StaticText, "Family [Extended]: "},
-    {"Panel18",  QAccessible::StaticText, "Processor speed: 1700 MHz"},
-    {"Panel20",  QAccessible::StaticText, "Sysclock: 106.25 Mhz"},
-    {"Panel28",  QAccessible::StaticText, "L2 cache size: 512 Kb"},
-    {"Panel26",  QAccessible::StaticText, "L1 code cache: 12 K\u00B5OP"},
-    {"Panel29",  QAccessible::StaticText, "L3 cache size: "},
-    {"Panel16",  QAccessible::StaticText, "Brand string:               Intel(R) Pentium(R) 4 CPU 1.60GHz"},
-    {"Label38",  QAccessible::StaticText, "sse2: supported"},
-    {"Label15",  QAccessible::StaticText, "sse3: not supported"},
-    {"Label22",  QAccessible::StaticText, "SSE2: supported"},
-    {"Label17",  QAccessible::StaticText, "3DNow: not supported"},
-    {"Memo2",    QAccessible::EditableText, "Generic Detail"},
-    {"Memo8",    QAccessible::EditableText, "Execution Speed"},
-    {"Edit2",    QAccessible::EditableText, "Email adr"},
-    {"Edit1",    QAccessible::EditableText, "Name"},
-    {"Memo9",    QAccessible::EditableText, "Additional info and Comments"},
-    {"Image1",   QAccessible::Button,     "Screen capture"},
-    {"Image2",   QAccessible::Button,     "Exit program"},
-    {"Label187", QAccessible::Link,       "Click to view our Privacy statement"},
+    {"Form1",                  QAccessible::Window,       "Halvane version 2"},
+    {control::kInstructionSet, QAccessible::StaticText,   "Instruction set: X86-(IA32)"},
+    {control::kVendor,         QAccessible::StaticText,   "Vendor: GenuineIntel"},
+    {control::kProcessor,      QAccessible::StaticText,   "Porcessor: Pentium 4a"},
+    {control::kStandardFamily, QAccessible::StaticText,   "Family: 15"},
+    {control::kStandardModel,  QAccessible::StaticText,   "Model: 2"},
+    {control::kExtendedFamily, QAccessible::StaticText,   "Family [Extended]: "},
+    {control::kProcessorSpeed, QAccessible::StaticText,   "Processor speed: 1700 MHz"},
+    {control::kSysclock,       QAccessible::StaticText,   "Sysclock: 106.25 Mhz"},
+    {control::kL2CacheSize,    QAccessible::StaticText,   "L2 cache size: 512 Kb"},
+    {control::kL1CodeCache,    QAccessible::StaticText,   "L1 code cache: 12 K\u00B5OP"},
+    {control::kL3CacheSize,    QAccessible::StaticText,   "L3 cache size: "},
+    {control::kBrandString,    QAccessible::StaticText,   "Brand string:               Intel(R) Pentium(R) 4 CPU 1.60GHz"},
+    {control::kLeaf1EdxBit26,  QAccessible::StaticText,   "sse2: supported"},
+    {control::kLeaf1EcxBit0,   QAccessible::StaticText,   "sse3: not supported"},
+    {control::kSse2Label,      QAccessible::StaticText,   "SSE2: supported"},
+    {control::k3DNowLabel,     QAccessible::StaticText,   "3DNow: not supported"},
+    {control::kGenericDetail,  QAccessible::EditableText, "Generic Detail"},
+    {control::kExecutionSpeed, QAccessible::EditableText, "Execution Speed"},
+    {control::kEmailEdit,      QAccessible::EditableText, "Email adr"},
+    {control::kNameEdit,       QAccessible::EditableText, "Name"},
+    {control::kCommentsMemo,   QAccessible::EditableText, "Additional info and Comments"},
+    {control::kCapturePicture, QAccessible::Button,       "Screen capture"},
+    {control::kExitPicture,    QAccessible::Button,       "Exit program"},
+    {control::kPrivacyLink,    QAccessible::Link,         "Click to view our Privacy statement"},
 };
 // clang-format on
 
@@ -65,7 +67,7 @@ class Accessibility : public WindowTest {
     Open("intel/pentium-4-1.60-northwood.txt", 1700);
     form().FormActivate();
   }
-  QAccessibleInterface* Of(const char* name) {
+  QAccessibleInterface* Of(std::string_view name) {
     return QAccessible::queryAccessibleInterface(&Control(form(), name));
   }
   QTabWidget& Pages() { return static_cast<QTabWidget&>(Control(form(), "PageControl1")); }
@@ -93,18 +95,21 @@ TEST_F(Accessibility, TodaysFlagsSayWhetherTheyAreSupported) {
   }
 }
 
-TEST_F(Accessibility, ValuesFollowTheirTextAndEmptyCacheValuesReadEmpty) {
-  const auto show = [this](const char* control, const char* caption) {
-    SetCaption(form().State(), control, caption);
+TEST_F(Accessibility, ValuesFollowTheirTextAndEmptyOnesTheirCaptionAlone) {
+  const auto show = [this](std::string_view name, const char* caption) {
+    SetCaption(form().State(), name, caption);
     form().ShowState();
   };
-  show("Panel5", "Raptor Lake");
-  EXPECT_EQ(Of("Panel5")->text(QAccessible::Name), "Codename: Raptor Lake");
-  show("Panel28", "2048");
-  EXPECT_EQ(Of("Panel28")->text(QAccessible::Name), "L2 cache size: 2048 Kb");
-  for (const char* value : {"Label57", "Label68", "Label163"}) {
+  show(control::kCodename, "Raptor Lake");
+  EXPECT_EQ(Of(control::kCodename)->text(QAccessible::Name), "Codename: Raptor Lake");
+  show(control::kL2CacheSize, "2048");
+  EXPECT_EQ(Of(control::kL2CacheSize)->text(QAccessible::Name), "L2 cache size: 2048 Kb");
+  show(control::kL1LargeDataTlb, "Full-Way Associativity, 72 Entries");
+  EXPECT_EQ(Of(control::kL1LargeDataTlb)->text(QAccessible::Name),
+            "Data TLB: Full-Way Associativity, 72 Entries");
+  for (std::string_view value : {control::kL1DataSize, control::kL2Size}) {
     show(value, "");
-    EXPECT_EQ(Of(value)->text(QAccessible::Name), "") << value;
+    EXPECT_EQ(Of(value)->text(QAccessible::Name), "Size: ") << value;
   }
 }
 
@@ -160,29 +165,30 @@ class Keyboard : public Accessibility {
 TEST_F(Keyboard, TabReachesThePicturesAndTheLinkAndSpaceOrEnterUsesThem) {
   Pages().setCurrentIndex(4);
   std::set<std::string> reached = TabRound();
-  for (const char* name : {"Image1", "Image2", "Label187"}) {
-    EXPECT_TRUE(reached.count(name)) << name << " never has the focus";
+  for (std::string_view name :
+       {control::kCapturePicture, control::kExitPicture, control::kPrivacyLink}) {
+    EXPECT_TRUE(reached.count(std::string(name))) << name << " never has the focus";
   }
 
   // The privacy link shows the statement.
   TForm2 statement;
-  Control(form(), "Label187").setFocus(Qt::TabFocusReason);
-  QTest::keyClick(&Control(form(), "Label187"), Qt::Key_Space);
+  Control(form(), control::kPrivacyLink).setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&Control(form(), control::kPrivacyLink), Qt::Key_Space);
   EXPECT_TRUE(statement.isVisible());
   statement.hide();
-  QTest::keyClick(&Control(form(), "Label187"), Qt::Key_Return);
+  QTest::keyClick(&Control(form(), control::kPrivacyLink), Qt::Key_Return);
   EXPECT_TRUE(statement.isVisible());
   statement.hide();
 
   // The capture picture saves the page shown.
-  Control(form(), "Image1").setFocus(Qt::TabFocusReason);
-  QTest::keyClick(&Control(form(), "Image1"), Qt::Key_Enter);
+  Control(form(), control::kCapturePicture).setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&Control(form(), control::kCapturePicture), Qt::Key_Enter);
   EXPECT_TRUE(QFile::exists("Support.jpg"));
   EXPECT_TRUE(record.dialogs.shown.empty());
 
   // The exit picture: its click would end the test program, so only the
   // click itself is watched.
-  auto* exit = qobject_cast<TImage*>(&Control(form(), "Image2"));
+  auto* exit = qobject_cast<TImage*>(&Control(form(), control::kExitPicture));
   QObject::disconnect(exit, &TImage::clicked, nullptr, nullptr);
   QSignalSpy clicks(exit, &TImage::clicked);
   exit->setFocus(Qt::TabFocusReason);
@@ -204,7 +210,7 @@ TEST_F(Keyboard, ControlPageDownAndUpTurnThePagesAndSaveTheOneLeft) {
 }
 
 TEST_F(Keyboard, ThePictureTabReachesDrawsAFocusMark) {
-  QWidget& capture = Control(form(), "Image1");
+  QWidget& capture = Control(form(), control::kCapturePicture);
   for (int i = 0; i < 80 && QApplication::focusWidget() != &capture; ++i) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form(),
                     Qt::Key_Tab);
