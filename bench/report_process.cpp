@@ -24,9 +24,10 @@ namespace {
 constexpr double kWallLimitMs = 150.0;
 constexpr double kRssLimitMb = 80.0;
 constexpr int kDefaultRuns = 20;
-// A report on the processor may cost what lscpu costs, twice over: against
-// the same machine's figures, taken in the same minute, not fixed numbers.
-constexpr double kLscpuWallRatio = 2.0;
+// A report on the processor starts about as fast as lscpu, the tool it stands beside: half
+// as long again at most, and its memory twice over. Against the same machine's figures,
+// taken in the same minute, not fixed numbers.
+constexpr double kLscpuWallRatio = 1.5;
 constexpr double kLscpuRssRatio = 2.0;
 constexpr char kLscpu[] = "lscpu";
 

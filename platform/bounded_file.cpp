@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -129,15 +129,18 @@ std::string ReadBoundedTextFile(const std::string& path, const TextLimits& limit
 
   BoundedText text(limits, path, noun);
   if (!may_never_end) text.Reserve(static_cast<size_t>(info.st_size));
-  std::array<char, 64 * 1024> buffer;
+  // On the heap and left unwritten: a frame this size is probed page by page against stack
+  // clashes, all sixteen pages touched for a file of a few hundred bytes.
+  constexpr size_t kChunk = 64 * 1024;
+  const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kChunk);
   for (;;) {
     if (may_never_end && !WaitForInput(file.get(), deadline)) {
       throw TextFileError(path + ": no end of file within " + DurationText(limits.max_wait) +
                           ", not a " + noun);
     }
-    ssize_t count = read(file.get(), buffer.data(), buffer.size());
+    ssize_t count = read(file.get(), buffer.get(), kChunk);
     if (count > 0) {
-      text.Append(std::string_view(buffer.data(), static_cast<size_t>(count)));
+      text.Append(std::string_view(buffer.get(), static_cast<size_t>(count)));
     } else if (count == 0) {
       return std::move(text).Finish();
     } else if (errno != EINTR &&

@@ -16,6 +16,9 @@ class Walk {
     for (size_t i = 0; i < controls.size(); ++i) {
       children_[static_cast<size_t>(controls[i].parent + 1)].push_back(i);
     }
+    // Every control is described once; grown by doubling, the descriptions would be moved
+    // several times over and the abandoned blocks would touch fresh pages of the heap.
+    controls_.reserve(controls.size());
   }
 
   std::vector<ControlFacts> Run() {

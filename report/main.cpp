@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
   try {
     FormState form = MainFormState();
     const ProcessorFacts processor = RunActivationSequence(form, inputs);
-    std::vector<ControlFacts> controls = CollectControls(form);
     ReportFacts facts = CollectFacts(form, processor, !dump);
     // A dump's CPUID answers and this machine's kernel files would describe two machines.
     if (!dump || options.sys_root) {
@@ -86,16 +85,16 @@ int main(int argc, char** argv) {
       if (options.now_interval_ms) interval = std::chrono::milliseconds(*options.now_interval_ms);
       facts.now = TakeNowFacts(options.sys_root.value_or("/"), std::move(kinds), interval);
     }
+    // JSON and text print the window's controls; Prometheus's series need none of them.
     std::string report;
     if (options.json) {
-      report = JsonReport(form.BuildNumber, controls, FactsJson(facts));
+      report = JsonReport(form.BuildNumber, CollectControls(form), FactsJson(facts));
     } else if (options.prometheus) {
       report = PrometheusReport(facts, std::string(kVersionText));
     } else {
       const std::string unknown = UnknownProcessorSection(facts);
-      report = TextReport(controls) + "\n" + (unknown.empty() ? "" : unknown + "\n") +
-               MachineSection(facts.machine) + "\n" +
-               FeaturesSection(facts.features);
+      report = TextReport(CollectControls(form)) + "\n" + (unknown.empty() ? "" : unknown + "\n") +
+               MachineSection(facts.machine) + "\n" + FeaturesSection(facts.features);
       if (facts.now) report += "\n" + NowSection(*facts.now);
     }
     if (options.output) {
