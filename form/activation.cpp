@@ -20,7 +20,6 @@
 #include "form/processor_clock_step.h"
 #include "form/signature_step.h"
 #include "form/system_lines.h"
-#include "platform/short_date.h"
 #include "program/program_version.h"
 
 namespace {
@@ -59,7 +58,7 @@ std::string Decimal(int32_t value) {
   return std::to_string(value);
 }
 
-// The date alone, in the locale's short format.
+// The date alone, in the locale's short format; blank for a recorded machine.
 void ShowToday(FormState& form, const std::string& today) {
   SetCaption(form, "Label185", today);
 }
@@ -83,12 +82,12 @@ void ShowCoreDetails(FormState& form, const CoreDetails& details) {
 
 }  // namespace
 
-ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time) {
+ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time, SystemReading system) {
   ActivationInputs inputs;
   inputs.cpu = std::move(cpu);
   inputs.time = &time;
   inputs.decimal_separator = LocaleDecimalSeparator();
-  inputs.today = TodayShortDate();
+  inputs.system = std::move(system);
   return inputs;
 }
 
@@ -104,7 +103,7 @@ ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, Ti
 // The pages describe the CPU this thread runs on, as they always have; the machine's other
 // CPUs are read beside it for their counts and kinds.
 ActivationInputs ThisMachineInputs(TimeSource& time) {
-  ActivationInputs inputs = MakeActivationInputs(ReadThisProcessor(), time);
+  ActivationInputs inputs = MakeActivationInputs(ReadThisProcessor(), time, ReadSystem());
   // Pinning a thread to every CPU in turn takes milliseconds of every CPU: the reading waits
   // for its first reader, the activation's cores' clock (StartCoreClocks), which starts with the
   // clock's interval, so those milliseconds pass inside it and never delay its start.
@@ -112,7 +111,13 @@ ActivationInputs ThisMachineInputs(TimeSource& time) {
                      return std::shared_ptr<const Machine>(
                          std::make_shared<const Machine>(ReadLiveMachine()));
                    }).share();
-  inputs.live = &time == &SystemTime();
+  inputs.this_machine = true;
+  return inputs;
+}
+
+ActivationInputs ThisMachineInputs() {
+  ActivationInputs inputs = ThisMachineInputs(SystemTime());
+  inputs.live = true;
   return inputs;
 }
 
@@ -160,7 +165,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   UseCoreClock(facts, inputs.decimal_separator);
   form.BuildNumber = kBuildNumber;
   SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
-  ShowToday(form, inputs.today);
+  ShowToday(form, inputs.system.today);
   ShowHints(form);
   SetCaption(form, "Panel2", facts.InstructionSet);
   SetCaption(form, "Panel3", facts.Vendor);
@@ -186,8 +191,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   ShowClockDetails(form, facts);
   ShowCoreDetails(form, facts.core_details);
   ShowMachineDetail(form, facts);
-  ShowMemoryLines(form, inputs.memory ? *inputs.memory : ReadMemoryFigures());
-  ShowOperatingSystemLine(form);
+  ShowSystemLines(form, inputs.system);
   return facts;
 }
 

@@ -21,32 +21,35 @@ using MachineReading = std::shared_future<std::shared_ptr<const Machine>>;
 // Everything an activation reads from outside, taken by value before it starts, so that it may
 // run on any thread: the processor's leaves, the machine's CPUs (this machine's as a reading of
 // the kernel's files and each CPU's leaves, which needs neither the environment nor the
-// locale), the clock to measure against, and what the user's locale says.
+// locale), the clock to measure against, what the user's locale says and the system's reading.
 struct ActivationInputs {
   CpuidState cpu;
   // Every CPU of the machine; none (not valid): `cpu` alone, speaking for its package.
   MachineReading machine;
-  // This machine, timed by the system's clock: its cores' clock is measured on each kind of
-  // core (a simulated clock could not time them).
+  // This machine's inputs: the window takes its system reading again at each activation (the
+  // memory changes, the day turns). A recorded machine's reading is neutral and stays.
+  bool this_machine = false;
+  // This machine timed by the system's clock, as its caller says: its cores' clock is measured
+  // on each kind of core (a simulated clock could not time them).
   bool live = false;
   // The recorded machine's file name, for the window's title; empty for this machine.
   std::string dump_name;
   TimeSource* time = nullptr;  // not owned; outlives the activation
   char decimal_separator = '.';
-  std::string today;  // the short date, Latin-1
-  // The memory lines' figures; none: read afresh by each activation, as the window's are. The
-  // first fill's two parts show one reading, so the interval does not change them.
-  std::optional<MemoryFigures> memory;
+  // Memory, kernel, operating system and today's date, as the Summary page's foot shows them.
+  SystemReading system;
 };
 
-// The given leaves and clock with the locale's separator and today's date as the C library has
-// them now. Call it before any thread starts: it reads the environment and the locale.
-ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time);
+// The given leaves and clock with the locale's separator, and the neutral system reading unless
+// one is given. Call it before any thread starts: it reads the locale.
+ActivationInputs MakeActivationInputs(CpuidState cpu, TimeSource& time, SystemReading system = {});
 // A recorded machine: its first CPU is the one the pages describe.
 ActivationInputs MakeActivationInputs(std::shared_ptr<const Machine> machine, TimeSource& time);
-// This machine, every CPU read live, and `time` (the system clock by default), as above; live
-// only with the system clock.
-ActivationInputs ThisMachineInputs(TimeSource& time = SystemTime());
+// This machine, every CPU read live and its system read now, timed by the system's clock: live.
+ActivationInputs ThisMachineInputs();
+// This machine timed by another clock (a simulated rate, a clock that records its readings):
+// not live, so its cores' clock is not measured.
+ActivationInputs ThisMachineInputs(TimeSource& time);
 
 // Every run repeats every step on the main window's state (MainFormState) and returns the
 // facts the pages show.

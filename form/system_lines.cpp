@@ -1,8 +1,6 @@
 // Filling the memory and operating-system lines.
 #include "form/system_lines.h"
 
-#include <optional>
-
 namespace {
 
 // The lines count in units of 1024417 bytes (0xFA1A1), not 2^20, so a
@@ -15,25 +13,14 @@ std::string MemoryLineText(uint64_t bytes) {
   return std::to_string(bytes / kBytesPerShownMegabyte) + " mb";
 }
 
-std::string OperatingSystemLineText(const std::string& product, const std::string& build) {
-  return product + " Build " + build;
+std::string OperatingSystemLine(const SystemReading& system) {
+  if (system.system != kOperatingSystemLinePlatform) return {};
+  return system.product + " Build " + system.release;
 }
 
-void ShowMemoryLines(FormState& form, const MemoryFigures& memory) {
-  SetCaption(form, "Label188", MemoryLineText(memory.total_bytes));
-  SetCaption(form, "Label189", MemoryLineText(memory.available_bytes));
-}
-
-void ShowOperatingSystemLine(FormState& form, std::string_view platform, const std::string& product,
-                             const std::string& build) {
-  if (platform != kOperatingSystemLinePlatform) return;
-  SetCaption(form, "Label192", OperatingSystemLineText(product, build));
-}
-
-void ShowOperatingSystemLine(FormState& form) {
-  const std::optional<KernelFacts> kernel = ReadKernelFacts();
-  const std::string platform = kernel ? FromSystemText(kernel->system) : std::string();
-  if (platform != kOperatingSystemLinePlatform) return;
-  ShowOperatingSystemLine(form, platform, FromSystemText(ReadOsReleaseValue("PRETTY_NAME")),
-                          FromSystemText(kernel->release));
+void ShowSystemLines(FormState& form, const SystemReading& system) {
+  const std::optional<MemoryFigures>& memory = system.memory;
+  SetCaption(form, "Label188", memory ? MemoryLineText(memory->total_bytes) : std::string());
+  SetCaption(form, "Label189", memory ? MemoryLineText(memory->available_bytes) : std::string());
+  SetCaption(form, "Label192", OperatingSystemLine(system));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,15 +14,9 @@ inline constexpr std::string_view kOperatingSystemLinePlatform = "Linux";
 
 // A byte count as the memory labels show it: "524 mb" for 512 MiB.
 std::string MemoryLineText(uint64_t bytes);
-// "<product> Build <build>", with nothing else between them.
-std::string OperatingSystemLineText(const std::string& product, const std::string& build);
+// "<product> Build <release>" when the reading's system is exactly kOperatingSystemLinePlatform;
+// empty for any other, and for the neutral reading.
+std::string OperatingSystemLine(const SystemReading& system);
 
-// Label188 and Label189 from the given figures.
-void ShowMemoryLines(FormState& form, const MemoryFigures& memory);
-
-// Label192, only when `platform` is exactly kOperatingSystemLinePlatform; without figures, the
-// platform is the kernel's system name, the product os-release's PRETTY_NAME and the build the
-// kernel release.
-void ShowOperatingSystemLine(FormState& form, std::string_view platform, const std::string& product,
-                             const std::string& build);
-void ShowOperatingSystemLine(FormState& form);
+// Label188 and Label189 from the reading's figures (blank without them), and Label192.
+void ShowSystemLines(FormState& form, const SystemReading& system);

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/short_date.h"
+
 namespace {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -226,6 +228,18 @@ std::optional<KernelFacts> ReadKernelFacts() {
   struct utsname names {};
   if (uname(&names) != 0) return std::nullopt;
   return KernelFacts{names.sysname, names.release, names.machine};
+}
+
+SystemReading ReadSystem(const SystemFactFiles& files) {
+  SystemReading reading;
+  reading.memory = ReadMemoryFigures(files);
+  if (const std::optional<KernelFacts> kernel = ReadKernelFacts()) {
+    reading.system = FromSystemText(kernel->system);
+    reading.release = FromSystemText(kernel->release);
+  }
+  reading.product = FromSystemText(ReadOsReleaseValue("PRETTY_NAME", files));
+  reading.today = TodayShortDate();
+  return reading;
 }
 
 std::string VersionText(std::string_view release) {

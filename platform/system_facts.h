@@ -60,6 +60,21 @@ std::optional<KernelFacts> ReadKernelFacts();
 // text. Empty when the release does not start with major.minor.
 std::string VersionText(std::string_view release);
 
+// What the Summary page's foot and the report say of the system, read once before an
+// activation and carried in its inputs, so the activation reads nothing of the machine while it
+// runs. Texts are Latin-1. The neutral reading (nothing read) is a recorded machine's: its
+// memory, kernel and day are not in its dump, and its reports stay the same wherever they run.
+struct SystemReading {
+  std::optional<MemoryFigures> memory;
+  std::string system;   // uname's system name: "Linux"
+  std::string release;  // the kernel release
+  std::string product;  // os-release's PRETTY_NAME
+  std::string today;    // the short date
+  bool operator==(const SystemReading&) const = default;
+};
+// This machine's now: its memory, uname, os-release and today's date in the locale's short form.
+SystemReading ReadSystem(const SystemFactFiles& files = {});
+
 // Host name and the name of the effective user; empty when unknown.
 std::string HostName();
 std::string UserName();

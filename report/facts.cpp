@@ -7,6 +7,7 @@
 #include "cpu/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
 #include "form/signature_step.h"
+#include "form/system_lines.h"
 #include "knowledge/period_reach.h"
 #include "platform/system_facts.h"
 #include "report/json_report.h"
@@ -131,7 +132,7 @@ std::string TlbJson(const TlbFact& tlb) {
 
 }  // namespace
 
-ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
+ReportFacts CollectFacts(const ProcessorFacts& processor, const SystemReading& system,
                          bool this_machine) {
   ReportFacts facts;
   facts.vendor = Shown(processor.Vendor);
@@ -158,10 +159,11 @@ ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor,
   facts.tlbs = processor.tlb_facts;
   facts.features = processor.feature_names;
 
-  MemoryFigures memory = ReadMemoryFigures();
-  facts.total_memory_mb = memory.total_bytes / kBytesPerMb;
-  facts.free_memory_mb = memory.available_bytes / kBytesPerMb;
-  facts.operating_system = Shown(Caption(form, "Label192"));
+  if (system.memory) {
+    facts.total_memory_mb = system.memory->total_bytes / kBytesPerMb;
+    facts.free_memory_mb = system.memory->available_bytes / kBytesPerMb;
+  }
+  facts.operating_system = Shown(OperatingSystemLine(system));
   return facts;
 }
 
@@ -199,8 +201,8 @@ std::string FactsJson(const ReportFacts& facts) {
   for (const CacheFact& cache : facts.caches) caches.push_back(CacheJson(cache));
   std::vector<std::string> tlbs;
   for (const TlbFact& tlb : facts.tlbs) tlbs.push_back(TlbJson(tlb));
-  std::string memory = JsonObject({{"total_mb", std::to_string(facts.total_memory_mb)},
-                               {"free_mb", std::to_string(facts.free_memory_mb)}});
+  std::string memory = JsonObject({{"total_mb", JsonOptional(facts.total_memory_mb)},
+                               {"free_mb", JsonOptional(facts.free_memory_mb)}});
   std::string system = JsonObject({{"operating_system", Text(facts.operating_system)}});
 
   return "  \"facts\": {\n" +                                         //

@@ -9,7 +9,7 @@
 
 #include "facts/cpuid_facts.h"
 #include "facts/processor_facts.h"
-#include "form/form_state.h"
+#include "platform/system_facts.h"
 #include "report/now_report.h"
 
 struct ReportFacts {
@@ -31,7 +31,8 @@ struct ReportFacts {
   std::vector<TlbFact> tlbs;
   std::vector<std::string_view> features;
 
-  uint64_t total_memory_mb = 0, free_memory_mb = 0;
+  // The system reading's; none for a recorded machine, whose dump holds no memory or system.
+  std::optional<uint64_t> total_memory_mb, free_memory_mb;
   std::string operating_system;
 
   // The kernel's files now: this machine's, or a recorded machine's under --sys-root; none for
@@ -39,9 +40,11 @@ struct ReportFacts {
   std::optional<NowFacts> now;
 };
 
-// What an activation of `form` found: the processor's facts as the pages show them, the
-// operating system line as `form` shows it. `this_machine` is false for a recorded dump.
-ReportFacts CollectFacts(const FormState& form, const ProcessorFacts& processor, bool this_machine);
+// What an activation found: the processor's facts as the pages show them, the memory and the
+// operating system line from the reading the activation showed. `this_machine` is false for a
+// recorded dump.
+ReportFacts CollectFacts(const ProcessorFacts& processor, const SystemReading& system,
+                         bool this_machine);
 
 // The "facts" member of the JSON document, indented to stand inside it, without a newline
 // at either end: "  \"facts\": {...}".

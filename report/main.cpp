@@ -66,12 +66,14 @@ int main(int argc, char** argv) {
   std::optional<SimulatedTimeSource> clock;
   if (options.clock_mhz) clock.emplace(*options.clock_mhz);
   TimeSource& time = clock ? static_cast<TimeSource&>(*clock) : SystemTime();
-  const ActivationInputs inputs = dump ? MakeActivationInputs(dump, time) : ThisMachineInputs(time);
+  const ActivationInputs inputs = dump    ? MakeActivationInputs(dump, time)
+                                  : clock ? ThisMachineInputs(*clock)
+                                          : ThisMachineInputs();
 
   try {
     FormState form = MainFormState();
     const ProcessorFacts processor = RunActivationSequence(form, inputs);
-    ReportFacts facts = CollectFacts(form, processor, !dump);
+    ReportFacts facts = CollectFacts(processor, inputs.system, !dump);
     // A dump's CPUID answers and this machine's kernel files would describe two machines.
     if (!dump || options.sys_root) {
       // The CPUs' own answers place them on their kinds of core where both come from one

@@ -15,7 +15,7 @@
 #include "components/screen_capture.h"
 #include "form/activation.h"
 #include "form/main_form.h"
-#include "platform/short_date.h"
+#include "platform/system_facts.h"
 #include "platform/time_source.h"
 #include "window/accessible_names.h"
 #include "window/controls.h"
@@ -125,8 +125,8 @@ TForm1::TForm1(ActivationInputs inputs, QWidget* parent)
 
 void TForm1::FormActivate() {
   filled_ = true;
-  // The program may run past midnight; no other thread runs now.
-  inputs_.today = TodayShortDate();
+  // The program may run past midnight and the memory's use changes; no other thread runs now.
+  if (inputs_.this_machine) inputs_.system = ReadSystem();
   RunActivationSequence(state_, inputs_);
   ShowState();
 }
@@ -196,7 +196,6 @@ bool TForm1::event(QEvent* event) {
 }
 
 FirstFill BeginFirstFill(ActivationInputs inputs) {
-  if (!inputs.memory) inputs.memory = ReadMemoryFigures();
   auto early = std::make_shared<std::promise<FormState>>();
   FirstFill fill;
   fill.early = early->get_future();

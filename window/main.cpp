@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     inputs = MakeActivationInputs(std::move(recorded), time);
     inputs.dump_name = std::filesystem::path(*options.cpuid_dump).filename().string();
   } else {
-    inputs = ThisMachineInputs(time);
+    inputs = simulated ? ThisMachineInputs(*simulated) : ThisMachineInputs();
   }
   FirstFill first_fill = BeginFirstFill(inputs);
   // The toolkit sees only the program name: the command line is ours alone.

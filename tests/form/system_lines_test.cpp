@@ -36,32 +36,37 @@ class SystemLinesTest : public ::testing::Test {
   FormState form_{"Form"};
 };
 
-TEST_F(SystemLinesTest, MemoryLinesShowTotalAndAvailable) {
-  ShowMemoryLines(form_, MemoryFigures{8589934592, 536870912, 0, 0});
+// The neutral reading, a recorded machine's, blanks the lines the layout fills with names.
+TEST_F(SystemLinesTest, LinesShowTheReadingAndNothingWithoutOne) {
+  SystemReading reading{MemoryFigures{8589934592, 536870912, 0, 0}, "Linux", "6.1.0-18-amd64",
+                        "Debian GNU/Linux 12 (bookworm)", "13 Dec 2026"};
+  ShowSystemLines(form_, reading);
   EXPECT_EQ(Caption(form_, "Label188"), "8385 mb");
   EXPECT_EQ(Caption(form_, "Label189"), "524 mb");
-  EXPECT_EQ(Caption(form_, "Label192"), "Label192");
+  EXPECT_EQ(Caption(form_, "Label192"), "Debian GNU/Linux 12 (bookworm) Build 6.1.0-18-amd64");
+
+  ShowSystemLines(form_, SystemReading{});
+  for (const char* name : {"Label188", "Label189", "Label192"}) {
+    EXPECT_EQ(Caption(form_, name), "") << name;
+  }
 }
 
-TEST_F(SystemLinesTest, OperatingSystemLineOnlyForTheExactPlatform) {
+TEST(OperatingSystemLine, OnlyForTheExactPlatform) {
   struct Case {
     std::string platform;
     std::string product;
-    std::string build;
+    std::string release;
     std::string expected;
   };
   const Case cases[] = {
-      {"Linux", "Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64",
-       "Debian GNU/Linux 12 (bookworm) Build 6.1.0-18-amd64"},
       {"Linux", "", "6.1.0", " Build 6.1.0"},
       {"Linux", "", "", " Build "},
-      {"linux", "Debian", "6.1.0", "Label192"},
-      {"", "Debian", "6.1.0", "Label192"},
+      {"linux", "Debian", "6.1.0", ""},
+      {"", "Debian", "6.1.0", ""},
   };
   for (const Case& c : cases) {
-    SetCaption(form_, "Label192", "Label192");
-    ShowOperatingSystemLine(form_, c.platform, c.product, c.build);
-    EXPECT_EQ(Caption(form_, "Label192"), c.expected) << c.platform;
+    const SystemReading reading{std::nullopt, c.platform, c.release, c.product, ""};
+    EXPECT_EQ(OperatingSystemLine(reading), c.expected) << c.platform;
   }
 }
 

@@ -75,7 +75,7 @@ class FactsTest : public StateTest, public ::testing::WithParamInterface<FactsCa
   ReportFacts Collect(const std::string& dump) {
     Open(dump);
     const ProcessorFacts processor = RunActivationSequence(form(), MachineInputs());
-    return CollectFacts(form(), processor, false);
+    return CollectFacts(processor, {}, false);
   }
 };
 
@@ -143,7 +143,9 @@ class FactsDocumentTest : public StateTest {};
 TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
   const ProcessorFacts found = RunActivationSequence(form(), MachineInputs());
-  ReportFacts facts = CollectFacts(form(), found, true);
+  const SystemReading system{MemoryFigures{8589934592, 536870912, 0, 0}, "Linux", "6.1.0",
+                             "Debian GNU/Linux 12 (bookworm)", "13 Dec 2026"};
+  ReportFacts facts = CollectFacts(found, system, true);
   EXPECT_DOUBLE_EQ(facts.measured_mhz, 1700);
   EXPECT_EQ(facts.rated_mhz, 1600);
   EXPECT_EQ(facts.multiplier, 16);
@@ -169,8 +171,11 @@ TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {
   EXPECT_EQ(trace->at("size_kuops"), 12);
   const nlohmann::json& features = json.at("features");
   EXPECT_NE(std::find(features.begin(), features.end(), "sse2"), features.end());
-  EXPECT_GT(json.at("memory").at("total_mb").get<int>(), 0);
-  EXPECT_FALSE(json.at("system").at("operating_system").get<std::string>().empty());
+  // Memory and system come from the reading the activation was given.
+  EXPECT_EQ(json.at("memory").at("total_mb"), 8192);
+  EXPECT_EQ(json.at("memory").at("free_mb"), 512);
+  EXPECT_EQ(json.at("system").at("operating_system"),
+            "Debian GNU/Linux 12 (bookworm) Build 6.1.0");
 }
 
 // Whether this build's tables know the processor: said for processors of today only, so the
@@ -191,7 +196,7 @@ TEST_F(FactsDocumentTest, KnownIsSaidForTodaysProcessors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     c.open();
-    const ReportFacts facts = CollectFacts(form(), RunActivationSequence(form(), MachineInputs()),
+    const ReportFacts facts = CollectFacts(RunActivationSequence(form(), MachineInputs()), {},
                                            false);
     const nlohmann::json processor =
         nlohmann::json::parse("{\n" + FactsJson(facts) + "\n}").at("facts").at("processor");

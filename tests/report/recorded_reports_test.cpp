@@ -29,8 +29,7 @@ const std::vector<std::string> kClock = {"--clock-mhz", "3000"};
 // How much of one report's diff a failure shows.
 constexpr size_t kDiffLines = 60;
 
-// The controls, byte for byte as they always were, and the named facts after them; the facts
-// lose the machine's memory and system lines.
+// The controls, byte for byte as they always were, and the named facts after them.
 struct JsonParts {
   std::string controls, facts;
 };
@@ -39,28 +38,7 @@ JsonParts SplitJson(const std::string& json) {
   const std::string facts_start = "\n  },\n  \"facts\": {\n";
   const size_t at = json.find(facts_start);
   if (at == std::string::npos) return {json, ""};
-  std::string facts = json.substr(at + 5);
-  for (const std::string head : {"\n    \"memory\": ", "\n    \"system\": "}) {
-    const size_t start = facts.find(head);
-    if (start == std::string::npos) continue;
-    const size_t value = start + head.size();
-    facts.replace(value, facts.find('\n', value) - value, "\"(machine)\"");
-  }
-  return {json.substr(0, at) + "\n  }\n}\n", facts};
-}
-
-// The date, the memory figures and the system's name belong to the machine running the
-// test, not to the processor; the JSON run tells what they are, and the text loses them.
-std::string MaskText(std::string text, const std::string& json) {
-  text = WithoutChanging(text, {"Free memory:"});
-  for (const char* control : {"Label185", "Label188", "Label192"}) {
-    const std::string fact = Caption(json, control);
-    if (fact.empty() || fact == "(missing)") continue;
-    for (size_t at = text.find(fact); at != std::string::npos; at = text.find(fact, at)) {
-      text.replace(at, fact.size(), "(machine)");
-    }
-  }
-  return text;
+  return {json.substr(0, at) + "\n  }\n}\n", json.substr(at + 5)};
 }
 
 // Each dump's three reports under the names the archive holds them by.
@@ -77,9 +55,9 @@ std::map<std::string, std::string> CurrentReports(const std::vector<std::string>
     EXPECT_EQ(text.exit_code, 0) << dump << text.err;
     const JsonParts parts = SplitJson(json.out);
     EXPECT_FALSE(parts.facts.empty()) << dump << ": no facts";
-    reports[dump + ".json"] = MaskMachineCaptions(parts.controls);
+    reports[dump + ".json"] = parts.controls;
     reports[dump + ".facts"] = parts.facts;
-    reports[dump + ".text"] = MaskText(text.out, json.out);
+    reports[dump + ".text"] = text.out;
   }
   return reports;
 }

@@ -52,31 +52,19 @@ std::string WithoutFacts(const std::string& json) {
   return facts == std::string::npos ? json : json.substr(0, facts) + "\n  }\n}\n";
 }
 
+// A recorded processor's report is the same wherever and whenever it runs: the dump holds no
+// date, memory or system, so those lines are blank and their facts null.
 TEST(ReportProgram, JsonOfARecordedPentium4MatchesTheExpectedDocument) {
-  setenv("LC_ALL", "C", 1);  // as the report runs
-  const std::string day_before = TodayShortDate();
   ReportRun run = RunReport(RecordedP4({"--json"}));
-  const std::string day_after = TodayShortDate();
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const nlohmann::json document = nlohmann::json::parse(run.out);
-  const nlohmann::json& processor = document.at("facts").at("processor");
-  EXPECT_EQ(processor.at("codename"), "Northwood");
-  EXPECT_EQ(processor.at("name"), "Pentium 4a");
+  const nlohmann::json& facts = document.at("facts");
+  EXPECT_EQ(facts.at("processor").at("codename"), "Northwood");
+  EXPECT_EQ(facts.at("processor").at("name"), "Pentium 4a");
+  EXPECT_TRUE(facts.at("memory").at("total_mb").is_null());
+  EXPECT_TRUE(facts.at("system").at("operating_system").is_null());
 
-  std::string date = Caption(run.out, "Label185");
-  EXPECT_TRUE(date == day_before || date == day_after) << date;
-  EXPECT_EQ(Caption(run.out, "Label188"), MemoryLineText(ReadMemoryFigures().total_bytes));
-  const std::string free_memory = Caption(run.out, "Label189");
-  EXPECT_TRUE(free_memory.size() > 3 && free_memory.ends_with(" mb") &&
-              free_memory.find_first_not_of("0123456789") == free_memory.size() - 3)
-      << free_memory;
-  std::optional<KernelFacts> kernel = ReadKernelFacts();
-  ASSERT_TRUE(kernel);
-  EXPECT_EQ(Caption(run.out, "Label192"),
-            Latin1ToUtf8(OperatingSystemLineText(FromSystemText(ReadOsReleaseValue("PRETTY_NAME")),
-                                                 kernel->release)));
-
-  EXPECT_EQ(MaskMachineCaptions(WithoutFacts(run.out)),
+  EXPECT_EQ(WithoutFacts(run.out),
             ReadFile(TestDataPath("../report/expected/pentium-4-1.60-northwood.json")));
 }
 
@@ -104,9 +92,7 @@ TEST(ReportProgram, DumpWithCrLfLineEndsReadsAsItsOriginal) {
   ReportRun converted = RunReport({"--cpuid-dump", crlf.string(), "--clock-mhz", "1700"});
   fs::remove(crlf);
   ASSERT_EQ(converted.exit_code, 0) << converted.err;
-  // Only the free memory and the date on the build line may change between the two runs.
-  const std::vector<std::string> changing = {"Free memory:", "Build108"};
-  EXPECT_EQ(WithoutChanging(converted.out, changing), WithoutChanging(original.out, changing));
+  EXPECT_EQ(converted.out, original.out);
 }
 
 TEST(ReportProgram, BadInputExitsWithTwoAndPrintsNothing) {
@@ -192,12 +178,7 @@ TEST(ReportProgram, OutputFileIsWrittenWholeOrLeftAsItWas) {
     ReportRun written = RunReport(RecordedP4(to_file));
     ASSERT_EQ(written.exit_code, 0) << format << written.err;
     EXPECT_EQ(written.out + written.err, "") << format;
-    // The free memory moves between the two runs.
-    const std::vector<std::string> changing = {
-        "Free memory:", "free_mb\": ",
-        "\"Label189\": {\"kind\": \"label\", \"caption\": "};
-    EXPECT_EQ(WithoutChanging(ReadFile(target), changing), WithoutChanging(printed.out, changing))
-        << format;
+    EXPECT_EQ(ReadFile(target), printed.out) << format;
   }
   const std::string before = ReadFile(target);
   ASSERT_NE(before.find("halvane_cpu_info{vendor=\"GenuineIntel\",name=\"Pentium 4a\""),
@@ -228,12 +209,10 @@ TEST(ReportProgram, SavedDumpReplaysAsTheMachineItRecords) {
   ReportRun save = RunReport({"--cpuid-dump", recorded, "--save-dump", saved});
   ASSERT_EQ(save.exit_code, 0) << save.err;
   EXPECT_EQ(save.out + save.err, "");
-  const std::vector<std::string> changing = {"free_mb\": ",
-                                             "\"Label189\": {\"kind\": \"label\", \"caption\": "};
   ReportRun original = RunReport({"--json", "--cpuid-dump", recorded, "--clock-mhz", "3400"});
   ReportRun replayed = RunReport({"--json", "--cpuid-dump", saved, "--clock-mhz", "3400"});
   ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
-  EXPECT_EQ(WithoutChanging(replayed.out, changing), WithoutChanging(original.out, changing));
+  EXPECT_EQ(replayed.out, original.out);
 
   // This machine, read live, is saved the same way.
   const std::string live = (dir / "live.txt").string();
@@ -296,12 +275,30 @@ TEST(ReportProgram, WholeMachineDumpTellsEachKindOfCore) {
       << text.out;
 }
 
-// This machine, read live: every online CPU counted, and the cores' clock measured.
+// This machine, read live: every online CPU counted, the cores' clock measured, and the date,
+// memory and system lines its own, the same in the controls and the facts.
 TEST(ReportProgram, ThisMachineCountsEveryOnlineCpuAndTimesItsCores) {
+  setenv("LC_ALL", "C", 1);  // as the report runs
+  const std::string day_before = TodayShortDate();
   ReportRun json = RunReport({"--json"});
+  const std::string day_after = TodayShortDate();
   ASSERT_EQ(json.exit_code, 0) << json.err;
   const nlohmann::json facts = nlohmann::json::parse(json.out).at("facts");
   EXPECT_EQ(facts.at("topology").at("threads"), sysconf(_SC_NPROCESSORS_ONLN));
+
+  const std::string date = Caption(json.out, "Label185");
+  EXPECT_TRUE(date == day_before || date == day_after) << date;
+  const MemoryFigures memory = ReadMemoryFigures();
+  EXPECT_EQ(Caption(json.out, "Label188"), MemoryLineText(memory.total_bytes));
+  EXPECT_EQ(facts.at("memory").at("total_mb"), memory.total_bytes / (1024 * 1024));
+  const std::string free_memory = Caption(json.out, "Label189");
+  EXPECT_TRUE(free_memory.size() > 3 && free_memory.ends_with(" mb") &&
+              free_memory.find_first_not_of("0123456789") == free_memory.size() - 3)
+      << free_memory;
+  const std::string system = Latin1ToUtf8(OperatingSystemLine(ReadSystem()));
+  EXPECT_FALSE(system.empty());
+  EXPECT_EQ(Caption(json.out, "Label192"), system);
+  EXPECT_EQ(facts.at("system").at("operating_system"), system);
   // The cores are timed pinned to CPUs the kernel's files name.
   if (!std::filesystem::exists("/sys/devices/system/cpu/online")) GTEST_SKIP() << "no /sys";
   ASSERT_TRUE(facts.at("clock").at("core_mhz").is_number());

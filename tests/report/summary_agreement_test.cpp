@@ -45,7 +45,7 @@ TEST(SummaryAgreesWithFacts, OnEveryRecordedProcessor) {
     if (vendor == kVendorCyrix || vendor == "Geode by NSC") continue;
     FormState form = MainFormState();
     const ProcessorFacts processor = RunActivationSequence(form, MakeActivationInputs(cpu, clock));
-    const ReportFacts facts = CollectFacts(form, processor, false);
+    const ReportFacts facts = CollectFacts(processor, {}, false);
     using enum CacheType;
     struct Row {
       const char* panel;

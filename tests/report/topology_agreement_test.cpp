@@ -69,7 +69,7 @@ TEST(TopologyAgrees, InTheJsonThePrometheusSeriesTheSummaryAndTheMemo) {
     FormState form = MainFormState();
     const ProcessorFacts processor =
         RunActivationSequence(form, MakeActivationInputs(machine, clock));
-    const ReportFacts facts = CollectFacts(form, processor, false);
+    const ReportFacts facts = CollectFacts(processor, {}, false);
     const json document = json::parse("{" + FactsJson(facts) + "}").at("facts");
     const json& about = document.at("processor");
     const json& topology = document.at("topology");

@@ -35,6 +35,10 @@ class RecordingDialogs final : public UserDialogs {
   void Record(const char* kind, const QString& text) {
     shown.push_back(std::string(kind) + ": " + text.toStdString());
   }
+  // GCC 12 at -O2 takes the QString moved out of an engaged optional<QString> for one that may be
+  // uninitialised (a known false positive of -Wmaybe-uninitialized); nothing else here is hushed.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
   template <typename T>
   static std::optional<T> Take(std::deque<T>& answers) {
     if (answers.empty()) return std::nullopt;
@@ -42,6 +46,7 @@ class RecordingDialogs final : public UserDialogs {
     answers.pop_front();
     return answer;
   }
+#pragma GCC diagnostic pop
 };
 
 // Installs a fresh RecordingDialogs for the lifetime of a test.

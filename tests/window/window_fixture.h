@@ -27,8 +27,9 @@ class WindowTest : public RecordTest {
     form_ = std::make_unique<TForm1>(MachineInputs());
   }
 
-  // What an activation of the window reads: the processor, the clock, the locale now.
-  ActivationInputs MachineInputs() { return MakeActivationInputs(Cpu(), *clock_); }
+  // What an activation of the window reads: the processor, the clock, the locale and this
+  // system now.
+  ActivationInputs MachineInputs() { return MakeActivationInputs(Cpu(), *clock_, ReadSystem()); }
   SimulatedTimeSource& Clock() { return *clock_; }
   TForm1& form() { return *form_; }
   std::string Text(std::string_view name) { return Caption(*form_, name); }
