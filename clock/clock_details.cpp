@@ -5,12 +5,8 @@
 #include <cmath>
 
 #include "clock/float_text.h"
-#include "cpu/frequency_leaf.h"
-#include "clock/l2_speed_codenames.h"
 #include "cpu/cpuid.h"
-#include "knowledge/codename.h"
-#include "knowledge/period_reach.h"
-#include "knowledge/processor_name.h"
+#include "cpu/frequency_leaf.h"
 
 namespace {
 
@@ -80,47 +76,38 @@ void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, Working& w) {
   d.multiplier_text = "x " + FloatText(multiplier, w.separator);
 }
 
-template <size_t N>
-bool IsOneOf(const std::string& codename, const std::array<std::string_view, N>& set) {
-  return std::ranges::find(set, codename) != set.end();
-}
-
-L2Speed L2SpeedOf(const std::string& codename) {
-  if (IsOneOf(codename, kCodenamesWithoutL2Speed)) return L2Speed::NotApplicable;
-  if (IsOneOf(codename, kCodenamesWithHalfClockL2)) return L2Speed::HalfClock;
-  return L2Speed::FullClock;
-}
-
 }  // namespace
 
-ClockDetails ComputeClockDetails(const CpuidState& cpu, const ProcessorClock& clock,
-                                 char decimal_separator) {
+ClockDetails ComputeClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+                                 const ProcessorClock& clock, char decimal_separator) {
   ClockDetails details;
   Working w{clock.ClockMHz, decimal_separator, details};
-  const bool of_today = IsProcessorOfToday(cpu);
-  if (!of_today && VendorIs(cpu, kVendorIntel)) {
+  if (!identity.of_today && VendorIs(cpu, kVendorIntel)) {
     details.micro_op_unit = ReadSignature(cpu).Family == 15;
-    if (GetProcessorName(cpu) == "Pentium 4a") {
-      details.is_pentium_4a = true;
+  }
+  switch (identity.rated_speed) {
+    case RatedSpeedRule::kNone:
+      break;
+    case RatedSpeedRule::kBrandGhzFigure:
+      details.rated_from_brand = true;
       details.RatedSpeedText = RatedSpeedFromBrand(ReadBrandString(cpu));
       if (const RatedSpeedRow* row = FindRatedSpeed(details.RatedSpeedText)) {
         ApplyRatedSpeed(*row, w);
       }
-    }
+      break;
   }
   if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(cpu))
     ApplyFrequencyLeaf(*leaf, w);
   details.HalfClockText =
       CutToWidth(FloatText(clock.ClockMHz / 2, decimal_separator), kHalfClockWidth);
-  // Today's L2 and L3 sit on the die and run with the cores.
-  details.l2_speed = of_today ? L2Speed::FullClock : L2SpeedOf(GetCodename(cpu));
+  details.l2_speed = identity.l2_speed;
   return details;
 }
 
-ClockDetails ComputeCoreClockDetails(const CpuidState& cpu, const ProcessorClock& core,
-                                     double counter_mhz, std::optional<uint32_t> max_mhz,
-                                     char decimal_separator) {
-  ClockDetails details = ComputeClockDetails(cpu, core, decimal_separator);
+ClockDetails ComputeCoreClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+                                     const ProcessorClock& core, double counter_mhz,
+                                     std::optional<uint32_t> max_mhz, char decimal_separator) {
+  ClockDetails details = ComputeClockDetails(identity, cpu, core, decimal_separator);
   Working w{core.ClockMHz, decimal_separator, details};
   if (details.base_speed_text.empty()) {
     details.base_speed_text = FixedText(counter_mhz, 2, decimal_separator) + " MHz";

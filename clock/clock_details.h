@@ -2,14 +2,12 @@
 #pragma once
 
 #include <optional>
-
 #include <string>
 
 #include "clock/processor_clock.h"
 #include "clock/rated_speed_table.h"
 #include "cpu/snapshot.h"
-
-enum class L2Speed { NotApplicable, HalfClock, FullClock };
+#include "knowledge/identity.h"
 
 // What the clock-details step shows.
 struct ClockDetails {
@@ -25,8 +23,8 @@ struct ClockDetails {
   std::string HalfClockText;
 
   bool micro_op_unit = false;  // the L1 code cache is counted in thousands of micro-ops
-  bool is_pentium_4a = false;  // the speed box's extra lines apply
-  const RatedSpeedRow* rated_speed = nullptr;  // the Pentium 4a's row, when its brand has one
+  bool rated_from_brand = false;  // the speed box's extra lines apply
+  const RatedSpeedRow* rated_speed = nullptr;  // the brand's rated speed's row, when it has one
   std::string overclock_caption;               // "Yes 6.25%" or "no", with a row or leaf 16h only
   L2Speed l2_speed = L2Speed::FullClock;
   // From leaf 16h: "3400.00 MHz", empty without the leaf; "x 34", empty without a bus
@@ -35,17 +33,18 @@ struct ClockDetails {
   std::string multiplier_text;
 };
 
-// HalfClockText always; for a Pentium 4a RatedSpeedText, and when the table holds that speed
+// HalfClockText always; where the identity's row takes its rated speed from the brand string
+// (the Pentium 4a) RatedSpeedText, and when the table holds that speed
 // the system and bus clocks and, above the row's threshold, the overclock figure. A processor
 // of today takes nothing from the period's tables; where leaf 16h states a base frequency, the
 // bus clock and overclock figure come from it instead.
-ClockDetails ComputeClockDetails(const CpuidState& cpu, const ProcessorClock& clock,
-                                 char decimal_separator);
+ClockDetails ComputeClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+                                 const ProcessorClock& clock, char decimal_separator);
 
 // A processor of today whose counter ticks at a fixed rate, with its cores' clock measured:
 // the details of that clock, the original speed being the base clock (leaf 16h, else the
 // counter's rate) and overclocking judged against the rated maximum, as a core inside its turbo
 // range is not overclocked; unknown without a rated maximum.
-ClockDetails ComputeCoreClockDetails(const CpuidState& cpu, const ProcessorClock& core,
-                                     double counter_mhz, std::optional<uint32_t> max_mhz,
-                                     char decimal_separator);
+ClockDetails ComputeCoreClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+                                     const ProcessorClock& core, double counter_mhz,
+                                     std::optional<uint32_t> max_mhz, char decimal_separator);

@@ -81,6 +81,22 @@ std::vector<Level> Levels(const CpuidState& cpu, uint32_t leaf) {
   return levels;
 }
 
+// Leaf 1's bound on the package's APIC IDs (EBX 23..16 with EDX bit 28); 0 where it gives none.
+uint32_t AddressableThreads(const CpuidState& cpu) {
+  const CpuidRegisters leaf1 = cpu.Leaf(1);
+  return (leaf1.edx >> 28 & 1) != 0 ? (leaf1.ebx >> 16) & 0xFF : 0;
+}
+
+// The levels' counts are for display only (Intel SDM, leaf 0Bh EBX 15..0), and some are wrong:
+// the Zhaoxin KX-7000 claims 96 threads at its die level where leaf 1 addresses 64 and the core
+// level holds its 8. The package's count is the widest level's that leaf 1's bound admits.
+uint32_t PackageThreads(const CpuidState& cpu, const std::vector<Level>& levels) {
+  const uint32_t bound = AddressableThreads(cpu);
+  size_t top = levels.size() - 1;
+  while (top > 0 && bound != 0 && levels[top].count > bound) --top;
+  return std::max<uint32_t>(levels[top].count, 1);
+}
+
 std::optional<ApicLayout> LayoutFromLevels(const CpuidState& cpu, uint32_t leaf, bool amd) {
   const std::vector<Level> levels = Levels(cpu, leaf);
   if (levels.empty()) return std::nullopt;
@@ -97,23 +113,21 @@ std::optional<ApicLayout> LayoutFromLevels(const CpuidState& cpu, uint32_t leaf,
       layout.die_shift = i > 0 ? levels[i - 1].shift : 0;
     }
   }
-  layout.package_threads = std::max<uint32_t>(levels.back().count, 1);
+  layout.package_threads = PackageThreads(cpu, levels);
   const uint32_t core_threads = first_is_smt ? std::max<uint32_t>(levels.front().count, 1) : 1;
   layout.package_cores = std::max<uint32_t>(layout.package_threads / core_threads, 1);
   return layout;
 }
 
 ApicLayout LegacyLayout(const CpuidState& cpu) {
-  const CpuidRegisters leaf1 = cpu.Leaf(1);
-  const bool htt = (leaf1.edx >> 28 & 1) != 0;
-  const uint32_t logical = htt ? std::max<uint32_t>((leaf1.ebx >> 16) & 0xFF, 1) : 1;
+  const uint32_t logical = std::max<uint32_t>(AddressableThreads(cpu), 1);
   ApicLayout layout;
-  layout.apic = leaf1.ebx >> 24;
+  layout.apic = cpu.Leaf(1).ebx >> 24;
   // Leaf 1's count bounds the package's APIC IDs, whatever the other leaves claim.
   layout.package_shift = CeilLog2(logical);
   if (IsAmd(cpu)) {
     const uint32_t ext1_ecx = cpu.Leaf(0x80000001).ecx;
-    uint32_t threads = (ext1_ecx >> 1 & 1) && htt ? logical : 1;
+    uint32_t threads = (ext1_ecx >> 1 & 1) ? logical : 1;
     unsigned id_bits = CeilLog2(threads);
     if (cpu.Reports(0x80000008)) {
       const uint32_t ecx = cpu.Leaf(0x80000008).ecx;

@@ -3,14 +3,25 @@
 
 #include "cpu/bits.h"
 
-#include "knowledge/codename.h"
-#include "knowledge/period_reach.h"
-#include "knowledge/processor_name.h"
-#include "knowledge/stepping_name.h"
-#include "knowledge/today_processors.h"
-#include "knowledge/technology.h"
-
 namespace {
+
+// The period pages' mark for a name a table that covers the processor does not know.
+constexpr std::string_view kUnnamedShown = "??";
+
+std::string Shown(const TableName& name) {
+  return std::string(name.value_or(kUnnamedShown));
+}
+
+// A period row's text is the whole designation and an unlisted stepping shows its number; today's
+// tables name the stepping after its number ("7 (B0)"), so naming one never changes how it reads.
+std::string SteppingShown(const ProcessorIdentity& identity, int32_t stepping) {
+  const std::string number = std::to_string(stepping);
+  if (identity.of_today) {
+    const std::string_view name = identity.stepping.value_or("");
+    return name.empty() ? number : number + " (" + std::string(name) + ")";
+  }
+  return identity.stepping ? std::string(*identity.stepping) : number;
+}
 
 // The Summary's L3 row names one instance and, where a package holds several, how many.
 void CountL3Instances(CachePageFacts& page, const std::vector<CacheFact>& caches) {
@@ -28,7 +39,9 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
                                      char decimal_separator) {
   ProcessorFacts facts;
   facts.cpu = cpu;
-  facts.of_today = IsProcessorOfToday(cpu);
+  facts.identity = Identify(cpu);
+  facts.of_today = facts.identity.of_today;
+  facts.known = facts.identity.known;
   facts.MaxStandardLeaf = ReadMaxStandardLeaf(cpu);
   facts.InstructionSet = GetInstructionSet(cpu);
   facts.Vendor = ReadVendorString(cpu);
@@ -36,13 +49,12 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.signature = ReadSignature(cpu);
   facts.flags = ReadFeatureFlags(cpu);
   facts.extended = ReadExtendedFeatures(cpu);
-  facts.Name = GetProcessorName(cpu);
-  facts.Codename = GetCodename(cpu);
-  if (facts.of_today) facts.known = FindTodayProcessor(cpu)->known;
-  facts.Technology = GetTechnology(cpu);
-  facts.SteppingName = GetSteppingName(cpu);
-  facts.package = FillPackageInfo(cpu);
-  facts.core_details = FillCoreDetails(cpu);
+  facts.Name = Shown(facts.identity.name);
+  facts.Codename = Shown(facts.identity.codename);
+  facts.Technology = Shown(facts.identity.technology);
+  facts.SteppingName = SteppingShown(facts.identity, facts.signature.Stepping);
+  facts.package = facts.identity.package;
+  facts.core_details = facts.identity.core_details;
   facts.display = ReadDisplaySignature(cpu);
   facts.caches = ComputeCachePage(cpu);
   facts.cache_facts = ReadCaches(cpu);
@@ -52,7 +64,7 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   CountL3Instances(facts.caches, facts.cache_facts);
   facts.clock = clock;
   facts.counter = clock;
-  facts.clock_details = ComputeClockDetails(cpu, clock, decimal_separator);
+  facts.clock_details = ComputeClockDetails(facts.identity, cpu, clock, decimal_separator);
   return facts;
 }
 
@@ -63,6 +75,7 @@ bool HasInvariantCounter(const CpuidState& cpu) {
 void UseCoreClock(ProcessorFacts& facts, char decimal_separator) {
   if (!facts.of_today || !facts.machine.core_mhz || !HasInvariantCounter(facts.cpu)) return;
   facts.clock = ClockReading(*facts.machine.core_mhz, decimal_separator);
-  facts.clock_details = ComputeCoreClockDetails(facts.cpu, facts.clock, facts.counter.ClockMHz,
-                                                facts.machine.max_mhz, decimal_separator);
+  facts.clock_details =
+      ComputeCoreClockDetails(facts.identity, facts.cpu, facts.clock, facts.counter.ClockMHz,
+                              facts.machine.max_mhz, decimal_separator);
 }

@@ -12,15 +12,13 @@
 #include "facts/cache_page.h"
 #include "facts/cpuid_facts.h"
 #include "facts/machine_facts.h"
-#include "knowledge/core_details.h"
-#include "knowledge/package.h"
-#include "knowledge/period_reach.h"
+#include "knowledge/identity.h"
 
 struct ProcessorFacts {
   CpuidState cpu;
-  bool of_today = false;  // beyond the period tables' reach: today's tables answer
-  // False for a processor of today that no row of today's tables names: newer than this build.
-  bool known = true;
+  ProcessorIdentity identity;
+  bool of_today = false;  // identity.of_today, as the pages' steps read it
+  bool known = true;      // identity.known, as the pages' steps read it
   int32_t MaxStandardLeaf = 0;
   std::string InstructionSet;
   std::string Vendor;  // 12 bytes
@@ -28,6 +26,7 @@ struct ProcessorFacts {
   Signature signature;
   FeatureFlags flags;
   ExtendedFeatures extended;
+  // The Summary's texts of the identity, as the pages write them.
   std::string Name;
   std::string Codename;
   std::string Technology;

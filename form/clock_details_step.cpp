@@ -63,7 +63,7 @@ void ShowClockDetails(FormState& form, const ProcessorFacts& facts) {
   const ClockDetails& details = facts.clock_details;
   // "KµOP": the L1 code cache of family 15 holds thousands of micro-ops.
   if (details.micro_op_unit) SetCaption(form, "Label27", "K\xB5OP");
-  if (details.is_pentium_4a) {
+  if (details.rated_from_brand) {
     for (std::string_view line : kSpeedBoxLines) SetControlEnabled(form, line, true);
     if (details.rated_speed != nullptr) ShowRatedSpeed(form, details);
   }

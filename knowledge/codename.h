@@ -1,10 +1,14 @@
-// The core codename ("Thunderbird", "Northwood") of an AMD or Intel processor.
+// The core codename ("Thunderbird", "Northwood") of a period AMD or Intel processor.
 #pragma once
 
-#include <string>
-
 #include "cpu/snapshot.h"
+#include "knowledge/lookup_keys.h"
+#include "knowledge/row_rules.h"
 
-// A processor of today is named by today's tables ("Raptor Lake-S"), empty where they know no
-// name.
-std::string GetCodename(const CpuidState& cpu);
+struct CodenameAnswer {
+  TableName name;
+  L2Speed l2_speed = L2Speed::FullClock;  // the row's, full clock where no row applies
+};
+
+// The codename lists of the period; a processor of today is named by today's tables instead.
+CodenameAnswer PeriodCodename(const CpuidState& cpu, const LookupKeys& keys);

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "cpu/cpuid.h"
@@ -82,23 +81,18 @@ void Write(const CoreTexts& texts, CoreDetails& details) {
   details.ExecutionSpeed.assign(texts.execution_speed);
 }
 
-// Today's rows keep the seven texts in the page's order.
-void Write(const std::array<std::string_view, 7>& texts, CoreDetails& details) {
-  Write(CoreTexts{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]}, details);
-}
-
 }  // namespace
 
-// Apply-all: every applying row writes its set; with no applying row all seven stay empty.
-// A processor of today takes its core's set from today's tables; where they describe no core,
-// the texts stay empty, as for a period core without a set.
-CoreDetails FillCoreDetails(const CpuidState& cpu) {
+CoreDetails CoreDetailsOf(const CoreDetailRow& row) {
+  const auto& t = row.texts;
   CoreDetails details;
-  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) {
-    if (today->core) Write(today->core->texts, details);
-    return details;
-  }
-  const int32_t family = ReadSignature(cpu).Family;
+  Write(CoreTexts{t[0], t[1], t[2], t[3], t[4], t[5], t[6]}, details);
+  return details;
+}
+
+// Apply-all: every applying row writes its set; with no applying row all seven stay empty.
+CoreDetails PeriodCoreDetails(const CpuidState& cpu, int32_t family) {
+  CoreDetails details;
   for (const CoreRow& row : kCoreRows) {
     if (VendorIs(cpu, row.vendor) && family == row.family) Write(*row.texts, details);
   }

@@ -1,11 +1,12 @@
 // The seven core architecture texts of the Processor detail page.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cpu/snapshot.h"
+#include "knowledge/today_processors.h"
 
-// A processor of today gets the texts of its core from today's tables, or none.
 struct CoreDetails {
   std::string GenericDetail;
   std::string SpecificDetails;
@@ -15,4 +16,8 @@ struct CoreDetails {
   std::string ExecutionUnits;
   std::string ExecutionSpeed;
 };
-CoreDetails FillCoreDetails(const CpuidState& cpu);
+
+// The three described cores of the period, chosen by vendor and family.
+CoreDetails PeriodCoreDetails(const CpuidState& cpu, int32_t family);
+// A processor of today gets the texts of its core from today's tables, or none.
+CoreDetails CoreDetailsOf(const CoreDetailRow& row);

@@ -18,11 +18,3 @@ bool Passes(const KeyTest& test, const LookupKeys& keys) {
   }
   return false;
 }
-
-std::string_view FirstPassing(std::span<const KeyRow> rows, const LookupKeys& keys,
-                              std::string_view fallback) {
-  for (const KeyRow& row : rows) {
-    if (Passes(row.test, keys)) return row.text;
-  }
-  return fallback;
-}

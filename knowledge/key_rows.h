@@ -45,8 +45,9 @@ constexpr bool operator==(const KeyTest& a, const KeyTest& b) {
 }
 
 // A row whose test repeats an earlier one can never apply; tables assert they have none.
-constexpr bool EveryRowReachable(std::span<const KeyRow> rows) {
-  for (std::size_t later = 0; later < rows.size(); ++later) {
+template <typename Row, std::size_t N>
+constexpr bool EveryRowReachable(const Row (&rows)[N]) {
+  for (std::size_t later = 0; later < N; ++later) {
     for (std::size_t earlier = 0; earlier < later; ++earlier) {
       if (rows[earlier].test == rows[later].test) return false;
     }
@@ -56,6 +57,11 @@ constexpr bool EveryRowReachable(std::span<const KeyRow> rows) {
 
 bool Passes(const KeyTest& test, const LookupKeys& keys);
 
-// The text of the first row whose test passes, else `fallback`.
-std::string_view FirstPassing(std::span<const KeyRow> rows, const LookupKeys& keys,
-                              std::string_view fallback);
+// The first row whose test passes, or null.
+template <typename Row>
+const Row* FirstPassing(std::span<const Row> rows, const LookupKeys& keys) {
+  for (const Row& row : rows) {
+    if (Passes(row.test, keys)) return &row;
+  }
+  return nullptr;
+}

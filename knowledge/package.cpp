@@ -9,7 +9,6 @@
 
 #include "cpu/cpuid.h"
 #include "knowledge/lookup_keys.h"
-#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -79,16 +78,8 @@ void ApplyAll(std::span<const PackageRow> rows, const Signature& s, const Lookup
 
 }  // namespace
 
-// A processor of today gets exactly what today's tables know, empty where they know nothing.
-PackageInfo FillPackageInfo(const CpuidState& cpu) {
+PackageInfo PeriodPackage(const CpuidState& cpu, const Signature& s, const LookupKeys& keys) {
   PackageInfo info;
-  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) {
-    info.Platform = today->platform;
-    info.FormFactor = today->form_factor;
-    return info;
-  }
-  const Signature s = ReadSignature(cpu);
-  const LookupKeys keys = BuildLookupKeys(cpu);
   if (VendorIs(cpu, kVendorIntel)) ApplyAll(kIntelPackages, s, keys, info);
   if (VendorIs(cpu, kVendorAmd)) ApplyAll(kAmdPackages, s, keys, info);
   return info;

@@ -3,11 +3,16 @@
 
 #include <string>
 
+#include "cpu/cpuid.h"
 #include "cpu/snapshot.h"
+#include "knowledge/lookup_keys.h"
 
-// A processor of today gets exactly what today's tables decide, both fields empty otherwise.
 struct PackageInfo {
   std::string Platform;
   std::string FormFactor;
 };
-PackageInfo FillPackageInfo(const CpuidState& cpu);
+
+// The period's rows, every applying one in order; a processor of today gets exactly what today's
+// tables decide instead.
+PackageInfo PeriodPackage(const CpuidState& cpu, const Signature& signature,
+                          const LookupKeys& keys);

@@ -1,9 +1,15 @@
-// The short processor name ("Pentium III", "Athlon XP (TH core)") from vendor and signature.
+// The short name ("Pentium III", "Athlon XP (TH core)") of a period processor.
 #pragma once
 
-#include <string>
-
+#include "cpu/cpuid.h"
 #include "cpu/snapshot.h"
+#include "knowledge/row_rules.h"
 
-// A processor of today gets its product line ("Core i7", "Ryzen 9") from its brand string.
-std::string GetProcessorName(const CpuidState& cpu);
+struct NameAnswer {
+  TableName name = "";
+  RatedSpeedRule rated_speed = RatedSpeedRule::kNone;  // the named row's
+};
+
+// From vendor and signature; a processor of today takes its product line ("Core i7") from
+// today's tables instead.
+NameAnswer PeriodProcessorName(const CpuidState& cpu, const Signature& signature);

@@ -2,14 +2,11 @@
 #include "knowledge/stepping_name.h"
 
 #include <cstddef>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "cpu/cpuid.h"
 #include "knowledge/lookup_keys.h"
-#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -79,29 +76,17 @@ static_assert(KeysDistinct(kAmdSteppings));
 static_assert(KeysDistinct(kIntelSteppings));
 
 // First match wins; an unlisted signature shows its plain stepping number.
-std::string FirstMatch(std::span<const SteppingRow> rows, const LookupKeys& keys) {
+TableName FirstMatch(std::span<const SteppingRow> rows, const LookupKeys& keys) {
   for (const SteppingRow& row : rows) {
-    if (row.signature_key == keys.SignatureKey) return std::string(row.text);
+    if (row.signature_key == keys.SignatureKey) return row.text;
   }
-  return std::to_string(keys.KeyStepping);
-}
-
-// The number in decimal as an unlisted stepping shows it, so that naming a stepping never
-// changes how its number reads.
-std::string TodaysStepping(const TodayProcessor& today, const LookupKeys& keys) {
-  std::string number = std::to_string(keys.KeyStepping);
-  if (today.stepping_name.empty()) return number;
-  return number + " (" + today.stepping_name + ")";
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::string GetSteppingName(const CpuidState& cpu) {
-  const LookupKeys keys = BuildLookupKeys(cpu);
-  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) {
-    return TodaysStepping(*today, keys);
-  }
+TableName PeriodSteppingName(const CpuidState& cpu, const LookupKeys& keys) {
   if (VendorIs(cpu, kVendorAmd)) return FirstMatch(kAmdSteppings, keys);
   if (VendorIs(cpu, kVendorIntel)) return FirstMatch(kIntelSteppings, keys);
-  return {};
+  return "";
 }

@@ -1,9 +1,10 @@
-// The stepping in the vendor's own designation ("2 (dB0)").
+// The stepping in a period vendor's own designation ("2 (dB0)").
 #pragma once
 
-#include <string>
-
 #include "cpu/snapshot.h"
+#include "knowledge/lookup_keys.h"
+#include "knowledge/row_rules.h"
 
-// A processor of today shows "7 (B0)" where today's tables name the stepping, else "7".
-std::string GetSteppingName(const CpuidState& cpu);
+// The row's whole text; std::nullopt where AMD's or Intel's list has no row (the page shows the
+// plain number then); empty for other makers.
+TableName PeriodSteppingName(const CpuidState& cpu, const LookupKeys& keys);

@@ -1,14 +1,11 @@
 // The process technology table: the feature size the processor was made in.
 #include "knowledge/technology.h"
 
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "cpu/cpuid.h"
 #include "knowledge/key_rows.h"
-#include "knowledge/today_processors.h"
 
 namespace {
 
@@ -92,28 +89,28 @@ static_assert(EveryRowReachable(kCentaurRows) && EveryRowReachable(kRiseRows) &&
 struct TechnologyBlock {
   std::string_view vendor;
   std::span<const KeyRow> rows;
-  std::string_view fallback;
+  TableName fallback;
 };
+
+constexpr TableName kUnnamed = std::nullopt;
 
 // clang-format off
 constexpr TechnologyBlock kTechnologyBlocks[] = {
   // vendor         rows           no row applied
-  {kVendorCentaur,  kCentaurRows,  "??"},
-  {kVendorRise,     kRiseRows,     "??"},
-  {kVendorIntel,    kIntelRows,    "??"},
+  {kVendorCentaur,  kCentaurRows,  kUnnamed},
+  {kVendorRise,     kRiseRows,     kUnnamed},
+  {kVendorIntel,    kIntelRows,    kUnnamed},
   {kVendorAmd,      kAmdRows,      ""},
 };
 // clang-format on
 
 }  // namespace
 
-std::string GetTechnology(const CpuidState& cpu) {
-  if (std::optional<TodayProcessor> today = FindTodayProcessor(cpu)) return today->technology;
-  const LookupKeys keys = BuildLookupKeys(cpu);
+TableName PeriodTechnology(const CpuidState& cpu, const LookupKeys& keys) {
   for (const TechnologyBlock& block : kTechnologyBlocks) {
-    if (VendorIs(cpu, block.vendor)) {
-      return std::string(FirstPassing(block.rows, keys, block.fallback));
-    }
+    if (!VendorIs(cpu, block.vendor)) continue;
+    if (const KeyRow* row = FirstPassing(block.rows, keys)) return row->text;
+    return block.fallback;
   }
-  return {};
+  return "";
 }

@@ -1,9 +1,10 @@
-// The manufacturing process ("0.18µ", "0.25 µm") of the processor.
+// The manufacturing process ("0.18µ", "0.25 µm") of a period processor.
 #pragma once
 
-#include <string>
-
 #include "cpu/snapshot.h"
+#include "knowledge/lookup_keys.h"
+#include "knowledge/row_rules.h"
 
-// A processor of today gets today's style ("65 nm", "Intel 7"), empty where no table knows it.
-std::string GetTechnology(const CpuidState& cpu);
+// The period's blocks by maker; a processor of today takes today's style ("Intel 7") from
+// today's tables instead.
+TableName PeriodTechnology(const CpuidState& cpu, const LookupKeys& keys);

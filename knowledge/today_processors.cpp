@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "cpu/cpuid.h"
-#include "knowledge/period_reach.h"
 
 namespace {
 
@@ -71,10 +70,4 @@ TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
     }
   }
   return found;
-}
-
-std::optional<TodayProcessor> FindTodayProcessor(const CpuidState& cpu) {
-  if (!IsProcessorOfToday(cpu)) return std::nullopt;
-  return LookUpTodayProcessor(ReadVendorString(cpu), ExecuteCpuid(cpu, 1).eax,
-                              ReadBrandString(cpu));
 }

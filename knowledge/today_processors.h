@@ -3,12 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
-#include "cpu/snapshot.h"
 
 // One die (or one refresh of it) as its signature and brand string show it. Rows of one
 // vendor are tried in order and the first that holds wins, so a row with a brand marker
@@ -66,12 +63,12 @@ extern const TodayTables kOtherToday;  // Hygon, Centaur (VIA), Zhaoxin
 
 // What the tables know of one processor; a field no row gives stays empty.
 struct TodayProcessor {
-  std::string product_line;
-  std::string codename;
-  std::string technology;
-  std::string platform;
-  std::string form_factor;
-  std::string stepping_name;
+  std::string_view product_line;
+  std::string_view codename;
+  std::string_view technology;
+  std::string_view platform;
+  std::string_view form_factor;
+  std::string_view stepping_name;
   const CoreDetailRow* core = nullptr;
   // A row holds and names the die: false for a processor newer than this build's tables.
   bool known = false;
@@ -84,6 +81,3 @@ const TodayRow* FindTodayRow(std::string_view vendor, uint32_t leaf1_eax, std::s
 TodayProcessor LookUpTodayProcessor(std::string_view vendor, uint32_t leaf1_eax,
                                     std::string_view brand);
 
-// The same, from one CPU's leaves; empty when the processor is of the
-// period (the period tables answer then).
-std::optional<TodayProcessor> FindTodayProcessor(const CpuidState& cpu);

@@ -26,13 +26,9 @@ std::string Trimmed(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The window's "??" is its word for a processor its tables do not know: a script reads null.
-constexpr std::string_view kUnknown = "??";
-
-// A text as a page shows it, trimmed, and null for the "??" of an unknown model.
-std::string Shown(const std::string& text) {
-  std::string trimmed = Trimmed(text);
-  return trimmed == kUnknown ? std::string() : trimmed;
+// A name the tables give, trimmed; empty (null to a script) where none names the processor.
+std::string Named(const TableName& name) {
+  return Trimmed(std::string(name.value_or("")));
 }
 
 void ClockFacts(const ProcessorFacts& processor, ReportFacts& facts) {
@@ -135,15 +131,16 @@ std::string TlbJson(const TlbFact& tlb) {
 ReportFacts CollectFacts(const ProcessorFacts& processor, const SystemReading& system,
                          bool this_machine) {
   ReportFacts facts;
-  facts.vendor = Shown(processor.Vendor);
-  facts.name = Shown(processor.Name);
-  facts.codename = Shown(processor.Codename);
+  const ProcessorIdentity& identity = processor.identity;
+  facts.vendor = Trimmed(processor.Vendor);
+  facts.name = Named(identity.name);
+  facts.codename = Named(identity.codename);
   if (processor.of_today) facts.known = processor.known;
   facts.unknown_note = UnknownProcessorText(processor);
-  facts.platform = Shown(processor.package.Platform);
-  facts.package = Shown(processor.package.FormFactor);
-  facts.technology = Shown(processor.Technology);
-  facts.brand = Shown(processor.Brand);
+  facts.platform = Trimmed(identity.package.Platform);
+  facts.package = Trimmed(identity.package.FormFactor);
+  facts.technology = Named(identity.technology);
+  facts.brand = Trimmed(processor.Brand);
 
   const DisplaySignature& signature = processor.display;
   facts.family = signature.base_family;
@@ -163,7 +160,7 @@ ReportFacts CollectFacts(const ProcessorFacts& processor, const SystemReading& s
     facts.total_memory_mb = system.memory->total_bytes / kBytesPerMb;
     facts.free_memory_mb = system.memory->available_bytes / kBytesPerMb;
   }
-  facts.operating_system = Shown(OperatingSystemLine(system));
+  facts.operating_system = Trimmed(OperatingSystemLine(system));
   return facts;
 }
 

@@ -16,7 +16,7 @@ struct DetailsCase {
   const char* dump;
   double clock_mhz;
   bool micro_op_unit;
-  bool is_pentium_4a;
+  bool rated_from_brand;
   const char* rated_speed_text;
   const char* multiplier_text;  // null when no row matches
   const char* sys_clock_text;
@@ -61,7 +61,7 @@ const DetailsCase kCases[] = {
 class ClockTest : public RecordTest {
  protected:
   ClockDetails DetailsAt(double mhz) {
-    return ComputeClockDetails(Cpu(), ProcessorClock{mhz, ""}, '.');
+    return ComputeClockDetails(Identify(Cpu()), Cpu(), ProcessorClock{mhz, ""}, '.');
   }
 };
 
@@ -74,7 +74,7 @@ TEST_P(ClockDetailsTest, DerivesTheSpeedsFromTheClock) {
   ClockDetails details = DetailsAt(c.clock_mhz);
 
   EXPECT_EQ(details.micro_op_unit, c.micro_op_unit);
-  EXPECT_EQ(details.is_pentium_4a, c.is_pentium_4a);
+  EXPECT_EQ(details.rated_from_brand, c.rated_from_brand);
   EXPECT_EQ(details.RatedSpeedText, c.rated_speed_text);
   if (c.multiplier_text == nullptr) {
     EXPECT_EQ(details.rated_speed, nullptr);
@@ -126,7 +126,7 @@ TEST_F(RatedSpeedFieldsTest, RatedSpeedTextEndsAtANul) {
   SetBrand(cpu, std::string(40, ' ') + "1.6");        // positions 41 to 43, then NUL
   Use(cpu);
   ClockDetails details = DetailsAt(1600);
-  EXPECT_TRUE(details.is_pentium_4a);
+  EXPECT_TRUE(details.rated_from_brand);
   EXPECT_EQ(details.RatedSpeedText, "1.6");
   EXPECT_EQ(details.rated_speed, nullptr);
 }
@@ -238,7 +238,7 @@ TEST_F(RatedSpeedFieldsTest, ProcessorOfTodayTakesNothingFromThePeriodTables) {
   Use(cpu);
   const ClockDetails details = DetailsAt(2600);
   EXPECT_FALSE(details.micro_op_unit);
-  EXPECT_FALSE(details.is_pentium_4a);
+  EXPECT_FALSE(details.rated_from_brand);
   EXPECT_EQ(details.rated_speed, nullptr);
   EXPECT_EQ(details.overclock_caption, "");
   EXPECT_EQ(details.RatedSpeedText, "");

@@ -122,22 +122,26 @@ TEST(Topology, OneCpuDumpsAreOnePackage) {
     std::optional<int> cores;
     int threads;
     CoreKind kind;
+    std::optional<int> dies;
   };
   const Case cases[] = {
       // Hybrid: the levels count threads of cores of two kinds.
-      {"intel/core-i7-13700k.txt", std::nullopt, 24, kPerformance},
-      {"amd-modern/epyc-7551p-naples.txt", 32, 64, kGeneral},
-      {"intel/pentium-4-1.60-northwood.txt", 1, 1, kGeneral},
+      {"intel/core-i7-13700k.txt", std::nullopt, 24, kPerformance, 1},
+      {"amd-modern/epyc-7551p-naples.txt", 32, 64, kGeneral, 1},
+      {"intel/pentium-4-1.60-northwood.txt", 1, 1, kGeneral, 1},
       // Hyper-Threading without leaf 4: one core of two threads.
-      {"intel/pentium-4-2.80-northwood.txt", 1, 2, kGeneral},
+      {"intel/pentium-4-2.80-northwood.txt", 1, 2, kGeneral, 1},
       // Leaf 80000026h flags cores of several kinds, all of which run two threads.
-      {"amd-modern/ryzen-9-7940h-phoenix.txt", 8, 16, kPerformance},
+      {"amd-modern/ryzen-9-7940h-phoenix.txt", 8, 16, kPerformance, 1},
+      // Its die level claims 96 threads, more than leaf 1 addresses; the core level's 8 hold,
+      // and one CPU cannot tell how many dies there are.
+      {"other-modern/zhaoxin-kx-7000.txt", 8, 8, kGeneral, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const ProcessorTopology topology = ComputeTopology(ReadMachineDump(TestDataPath(c.file)));
     EXPECT_EQ(topology.packages, 1);
-    EXPECT_EQ(topology.dies, 1);
+    EXPECT_EQ(topology.dies, c.dies);
     EXPECT_EQ(topology.cores, c.cores);
     EXPECT_EQ(topology.threads, c.threads);
     ASSERT_EQ(topology.core_types.size(), 1u);

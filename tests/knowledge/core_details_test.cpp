@@ -1,5 +1,5 @@
 // The core architecture texts.
-#include "knowledge/core_details.h"
+#include "knowledge/identity.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class CoreDetailsTest : public RecordTest {
   void Load(const char* vendor, uint32_t eax) { cpu_.Vendor(vendor).Signature(eax); }
   // Either all seven texts hold one set or all seven are empty.
   void ExpectSet(const char* specific_details) {
-    const CoreDetails details = FillCoreDetails(Cpu());
+    const CoreDetails details = Identify(Cpu()).core_details;
     if (specific_details == kNone) {
       for (TextField field : kAllSeven) EXPECT_EQ(details.*field, "");
       return;
@@ -98,7 +98,7 @@ TEST_F(CoreDetailsTest, TextsKeepTheirExactBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Load(c.vendor, c.eax);
-    EXPECT_EQ(FillCoreDetails(Cpu()).*c.field, c.text);
+    EXPECT_EQ(Identify(Cpu()).core_details.*c.field, c.text);
   }
 }
 

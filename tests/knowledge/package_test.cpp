@@ -1,5 +1,5 @@
 // The package table.
-#include "knowledge/package.h"
+#include "knowledge/identity.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,8 @@ TEST_F(PackageTest, EveryApplyingRowInOrderLaterRowsWin) {
     SCOPED_TRACE(testing::Message()
                  << c.vendor << " " << std::hex << c.eax << " brand " << c.brand_index);
     Load(c.vendor, c.eax, c.brand_index);
-    EXPECT_EQ(FillPackageInfo(Cpu()).Platform, c.platform);
-    EXPECT_EQ(FillPackageInfo(Cpu()).FormFactor, c.form_factor);
+    EXPECT_EQ(Identify(Cpu()).package.Platform, c.platform);
+    EXPECT_EQ(Identify(Cpu()).package.FormFactor, c.form_factor);
   }
 }
 
@@ -84,8 +84,8 @@ TEST_F(PackageTest, RecordedProcessors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
-    EXPECT_EQ(FillPackageInfo(Cpu()).Platform, c.platform);
-    EXPECT_EQ(FillPackageInfo(Cpu()).FormFactor, c.form_factor);
+    EXPECT_EQ(Identify(Cpu()).package.Platform, c.platform);
+    EXPECT_EQ(Identify(Cpu()).package.FormFactor, c.form_factor);
   }
 }
 

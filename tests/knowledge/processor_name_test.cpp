@@ -1,5 +1,5 @@
 // The processor name table, row by row and block by block.
-#include "knowledge/processor_name.h"
+#include "knowledge/identity.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST_F(ProcessorNameTest, NamesFromVendorFamilyModelAndBrandIndex) {
     const char* vendor;
     uint32_t eax;
     uint32_t brand;
-    std::string name;
+    TableName name;
   };
   // clang-format off
   const Case cases[] = {
@@ -85,22 +85,23 @@ TEST_F(ProcessorNameTest, NamesFromVendorFamilyModelAndBrandIndex) {
       {"AuthenticAMD", Leaf1Eax(6, 10), 0, "Athlon XP (BT core)"},
       {"AuthenticAMD", Leaf1Eax(6, 9), 0, "Athlon class"},
       {"AuthenticAMD", Leaf1Eax(15, 1), 0, "Athlon ST"},
-      {"AuthenticAMD", Leaf1Eax(15, 2), 0, "??"},
+      {"AuthenticAMD", Leaf1Eax(15, 2), 0, std::nullopt},
       {"AuthenticAMD", Leaf1Eax(7, 0), 0, "Athlon"},
-      {"AuthenticAMD", Leaf1Eax(7, 5), 0, "??"},
+      {"AuthenticAMD", Leaf1Eax(7, 5), 0, std::nullopt},
       {"AuthenticAMD", Leaf1Eax(6, 1, 0, 1), 0, "Athlon (0.25 \xB5" "m)"},
   };
   // clang-format on
   for (const Case& c : cases) {
     cpu_.Vendor(c.vendor).Signature(c.eax, c.brand);
-    EXPECT_EQ(GetProcessorName(Cpu()), c.name)
+    EXPECT_EQ(Identify(Cpu()).name, c.name)
         << c.vendor << " eax " << std::hex << c.eax << " brand " << c.brand;
   }
 }
 
 TEST_F(ProcessorNameTest, ReadsTheSignatureItself) {
   cpu_.Vendor("GenuineIntel").Signature(0xF29, 0x19);  // only the low four brand bits count
-  EXPECT_EQ(GetProcessorName(Cpu()), "Pentium 4a");
+  EXPECT_EQ(Identify(Cpu()).name, "Pentium 4a");
+  EXPECT_TRUE(Identify(Cpu()).rated_speed == RatedSpeedRule::kBrandGhzFigure);
   EXPECT_EQ(ReadSignature(Cpu()).Family, 15);
   EXPECT_EQ(ReadSignature(Cpu()).Model, 2);
   EXPECT_EQ(ReadSignature(Cpu()).BrandIndex, 9);

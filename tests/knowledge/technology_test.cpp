@@ -1,5 +1,5 @@
 // The process technology table, alone and after the codename lookup as the window runs them.
-#include "knowledge/technology.h"
+#include "knowledge/identity.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,7 @@
 #include <string>
 
 #include "cpu/cpuid.h"
-#include "knowledge/codename.h"
 #include "knowledge/lookup_keys.h"
-#include "knowledge/processor_name.h"
 #include "support/dump_fixture.h"
 
 namespace {
@@ -24,25 +22,25 @@ TEST_F(TechnologyTest, FirstApplyingRowOfTheVendorsBlock) {
   struct Case {
     const char* vendor;
     uint32_t eax;
-    std::string technology;
+    TableName technology;
   };
   // clang-format off
   const Case cases[] = {
       {"CentaurHauls", Leaf1Eax(5, 4, 0), "0.35\xB5"},
       {"CentaurHauls", Leaf1Eax(6, 4, 0), "0.35\xB5"},  // the model alone decides
-      {"CentaurHauls", Leaf1Eax(6, 7, 0), "??"},
+      {"CentaurHauls", Leaf1Eax(6, 7, 0), std::nullopt},
       {"RiseRiseRise", Leaf1Eax(5, 2, 0), "0.18\xB5"},
-      {"RiseRiseRise", Leaf1Eax(5, 1, 0), "??"},
+      {"RiseRiseRise", Leaf1Eax(5, 1, 0), std::nullopt},
       {"GenuineIntel", Leaf1Eax(6, 5, 0), "0.25\xB5"},
       {"GenuineIntel", Leaf1Eax(5, 0, 5), "0.80\xB5"},
       {"GenuineIntel", Leaf1Eax(5, 4, 3), "0.28\xB5"},
-      {"GenuineIntel", Leaf1Eax(5, 7, 0), "??"},
+      {"GenuineIntel", Leaf1Eax(5, 7, 0), std::nullopt},
       {"GenuineIntel", Leaf1Eax(6, 3, 4), "0.28\xB5"},
       {"GenuineIntel", Leaf1Eax(6, 8, 1), "0.18\xB5"},
-      {"GenuineIntel", Leaf1Eax(6, 8, 2), "??"},
+      {"GenuineIntel", Leaf1Eax(6, 8, 2), std::nullopt},
       {"GenuineIntel", Leaf1Eax(6, 11, 1), "0.13\xB5"},
       {"GenuineIntel", Leaf1Eax(15, 0, 10), "0.18\xB5"},
-      {"GenuineIntel", Leaf1Eax(15, 1, 1), "??"},
+      {"GenuineIntel", Leaf1Eax(15, 1, 1), std::nullopt},
       {"GenuineIntel", Leaf1Eax(15, 2, 5), "0.13\xB5"},
       {"GenuineIntel", Leaf1Eax(15, 3, 3), "0.09\xB5"},
       {"GenuineIntel", Leaf1Eax(4, 2, 0), "0.13\xB5"},  // the last two rows test the model alone
@@ -62,8 +60,7 @@ TEST_F(TechnologyTest, FirstApplyingRowOfTheVendorsBlock) {
   // clang-format on
   for (const Case& c : cases) {
     cpu_.Vendor(c.vendor).Signature(c.eax);
-    GetCodename(Cpu());
-    EXPECT_EQ(GetTechnology(Cpu()), c.technology) << c.vendor << " eax " << std::hex << c.eax;
+    EXPECT_EQ(Identify(Cpu()).technology, c.technology) << c.vendor << " eax " << std::hex << c.eax;
   }
 }
 
@@ -72,7 +69,7 @@ class RecordedProcessorTest : public RecordTest {};
 TEST_F(RecordedProcessorTest, NameCodenameAndTechnologyInWindowOrder) {
   struct Case {
     const char* dump;
-    std::string name, codename, technology;
+    TableName name, codename, technology;
   };
   // clang-format off
   const Case cases[] = {
@@ -81,14 +78,14 @@ TEST_F(RecordedProcessorTest, NameCodenameAndTechnologyInWindowOrder) {
       {"intel/pentium-mmx-p55c.txt", "P55C", "A80503, P55", "0.28\xB5"},
       {"amd/athlon-xp-2200-thoroughbred-a.txt", "Athlon XP (TH core)", "Thoroughbred A", "0.13\xB5"},
       {"amd/k6-2-chomper.txt", "K6-2", "Chomper", "0.25 \xB5" "m"},
-      {"centaur/c3-samuel-2.txt", "VIA C3 Samuel 2", "", "??"},
+      {"centaur/c3-samuel-2.txt", "VIA C3 Samuel 2", "", std::nullopt},
   };
   // clang-format on
   for (const Case& c : cases) {
     UseDump(c.dump);
-    EXPECT_EQ(GetProcessorName(Cpu()), c.name) << c.dump;
-    EXPECT_EQ(GetCodename(Cpu()), c.codename) << c.dump;
-    EXPECT_EQ(GetTechnology(Cpu()), c.technology) << c.dump;
+    EXPECT_EQ(Identify(Cpu()).name, c.name) << c.dump;
+    EXPECT_EQ(Identify(Cpu()).codename, c.codename) << c.dump;
+    EXPECT_EQ(Identify(Cpu()).technology, c.technology) << c.dump;
   }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "cpu/cpuid.h"
+#include "knowledge/identity.h"
 #include "knowledge/period_reach.h"
 #include "knowledge/today_processors.h"
 #include "platform/cpuid_dump.h"
@@ -78,19 +80,23 @@ class TodayAmdOtherDumpTest : public RecordTest, public ::testing::WithParamInte
 TEST_P(TodayAmdOtherDumpTest, NamesTheDie) {
   const DumpCase& c = GetParam();
   UseDump(c.file);
-  const std::optional<TodayProcessor> found = FindTodayProcessor(Cpu());
-  ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(found->codename, c.codename);
-  EXPECT_EQ(found->technology, c.technology);
-  EXPECT_EQ(found->platform, c.platform);
-  EXPECT_EQ(found->product_line, c.product_line);
-  EXPECT_EQ(found->stepping_name, c.stepping_name);
+  ASSERT_TRUE(IsProcessorOfToday(Cpu()));
+  const TodayProcessor found = LookUpTodayProcessor(
+      ReadVendorString(Cpu()), ExecuteCpuid(Cpu(), 1).eax, ReadBrandString(Cpu()));
+  EXPECT_EQ(found.codename, c.codename);
+  EXPECT_EQ(found.technology, c.technology);
+  EXPECT_EQ(found.platform, c.platform);
+  EXPECT_EQ(found.product_line, c.product_line);
+  EXPECT_EQ(found.stepping_name, c.stepping_name);
   if (std::string_view(c.core).empty()) {
-    EXPECT_EQ(found->core, nullptr);
+    EXPECT_EQ(found.core, nullptr);
   } else {
-    ASSERT_NE(found->core, nullptr);
-    EXPECT_EQ(found->core->core, c.core);
+    ASSERT_NE(found.core, nullptr);
+    EXPECT_EQ(found.core->core, c.core);
   }
+  const ProcessorIdentity identity = Identify(Cpu());
+  EXPECT_TRUE(identity.of_today);
+  EXPECT_EQ(identity.codename, c.codename);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<DumpCase>& info) {

@@ -14,13 +14,9 @@
 #include <vector>
 
 #include "cpu/cpuid.h"
-#include "knowledge/codename.h"
-#include "knowledge/core_details.h"
-#include "knowledge/package.h"
+#include "facts/processor_facts.h"
+#include "knowledge/identity.h"
 #include "knowledge/period_reach.h"
-#include "knowledge/processor_name.h"
-#include "knowledge/stepping_name.h"
-#include "knowledge/technology.h"
 #include "support/dump_fixture.h"
 
 namespace {
@@ -34,21 +30,27 @@ constexpr std::array<TextField, 7> kCoreTexts{
 
 constexpr std::array<const TodayTables*, 3> kAllTables{&kIntelToday, &kAmdToday, &kOtherToday};
 
-// Every field the window shows from the knowledge tables, read in the activation's order.
+// Every field the window shows from the knowledge tables.
 struct Shown {
   std::string name, codename, platform, form_factor, technology, stepping;
   std::array<std::string, 7> core;
 };
 
+// A name no row gives reads as the period pages mark it, so that it counts as a period text.
+std::string Text(const TableName& name) {
+  return std::string(name.value_or("??"));
+}
+
 Shown RunKnowledgeFunctions(const CpuidState& cpu) {
+  const ProcessorIdentity identity = Identify(cpu);
   Shown shown;
-  shown.name = GetProcessorName(cpu);
-  shown.codename = GetCodename(cpu);
-  shown.platform = FillPackageInfo(cpu).Platform;
-  shown.form_factor = FillPackageInfo(cpu).FormFactor;
-  shown.technology = GetTechnology(cpu);
-  shown.stepping = GetSteppingName(cpu);
-  const CoreDetails details = FillCoreDetails(cpu);
+  shown.name = Text(identity.name);
+  shown.codename = Text(identity.codename);
+  shown.platform = identity.package.Platform;
+  shown.form_factor = identity.package.FormFactor;
+  shown.technology = Text(identity.technology);
+  shown.stepping = Text(identity.stepping);
+  const CoreDetails& details = identity.core_details;
   for (std::size_t i = 0; i < kCoreTexts.size(); ++i) shown.core[i] = details.*kCoreTexts[i];
   return shown;
 }
@@ -257,21 +259,21 @@ TEST_F(TodayProcessorsTest, SteppingNamedLikeThePeriodOrPlainNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
-    EXPECT_EQ(GetSteppingName(Cpu()), c.stepping);
+    EXPECT_EQ(ComputeProcessorFacts(Cpu(), ProcessorClock{}, '.').SteppingName, c.stepping);
   }
 }
 
 // A core the tables describe fills all seven memos; one they do not leaves them empty.
 TEST_F(TodayProcessorsTest, CoreTextsAllSevenOrNone) {
   UseDump("intel-modern/core-i9-12900k-alder-lake.txt");
-  EXPECT_EQ(FillCoreDetails(Cpu()).GenericDetail,
+  EXPECT_EQ(Identify(Cpu()).core_details.GenericDetail,
             "Out-of-order and Speculative Execution, 6-wide, 2 Threads per Core (SMT)");
-  EXPECT_EQ(FillCoreDetails(Cpu()).InstructionDecode,
+  EXPECT_EQ(Identify(Cpu()).core_details.InstructionDecode,
             "6 Decoders, 8 \xB5OPs/Cycle from \xB5OP Cache, "
             "6-wide Allocation");
 
   UseDump("intel-modern/core-ultra-7-355-panther-lake.txt");
-  const CoreDetails none = FillCoreDetails(Cpu());
+  const CoreDetails none = Identify(Cpu()).core_details;
   for (TextField field : kCoreTexts) EXPECT_EQ(none.*field, "");
 }
 
@@ -340,10 +342,8 @@ TEST_F(TodayProcessorsTest, NoPeriodValueForAnyProcessorOfToday) {
     EXPECT_EQ(shown.platform, today.platform);
     EXPECT_EQ(shown.form_factor, today.form_factor);
     EXPECT_EQ(shown.technology, today.technology);
-    // A stepping name may coincide with a period one ("3 (C0)"); it must come from today's row.
-    const std::string number = std::to_string(ReadDisplaySignature(Cpu()).stepping);
-    EXPECT_EQ(shown.stepping,
-              today.stepping_name.empty() ? number : number + " (" + today.stepping_name + ")");
+    // A stepping name may coincide with a period one ("C0"); it must come from today's row.
+    EXPECT_EQ(shown.stepping, today.stepping_name);
     const std::pair<const char*, const std::string*> fields[] = {
         {"name", &shown.name},
         {"codename", &shown.codename},

@@ -1,0 +1,51 @@
+// Deciding once which table row names a processor.
+#include "knowledge/identity.h"
+
+#include "cpu/cpuid.h"
+#include "knowledge/codename.h"
+#include "knowledge/lookup_keys.h"
+#include "knowledge/period_reach.h"
+#include "knowledge/processor_name.h"
+#include "knowledge/stepping_name.h"
+#include "knowledge/technology.h"
+
+namespace {
+
+ProcessorIdentity OfToday(const TodayProcessor& today) {
+  ProcessorIdentity identity;
+  identity.of_today = true;
+  identity.known = today.known;
+  identity.name = today.product_line;
+  identity.codename = today.codename;
+  identity.technology = today.technology;
+  identity.stepping = today.stepping_name;
+  identity.package = {std::string(today.platform), std::string(today.form_factor)};
+  if (today.core) identity.core_details = CoreDetailsOf(*today.core);
+  return identity;
+}
+
+ProcessorIdentity OfThePeriod(const CpuidState& cpu) {
+  const Signature signature = ReadSignature(cpu);
+  const LookupKeys keys = BuildLookupKeys(cpu);
+  const NameAnswer name = PeriodProcessorName(cpu, signature);
+  const CodenameAnswer codename = PeriodCodename(cpu, keys);
+  ProcessorIdentity identity;
+  identity.name = name.name;
+  identity.rated_speed = name.rated_speed;
+  identity.codename = codename.name;
+  identity.l2_speed = codename.l2_speed;
+  identity.technology = PeriodTechnology(cpu, keys);
+  identity.stepping = PeriodSteppingName(cpu, keys);
+  identity.package = PeriodPackage(cpu, signature, keys);
+  identity.core_details = PeriodCoreDetails(cpu, signature.Family);
+  return identity;
+}
+
+}  // namespace
+
+ProcessorIdentity Identify(const CpuidState& cpu) {
+  const std::string vendor = ReadVendorString(cpu);
+  const uint32_t leaf1_eax = ExecuteCpuid(cpu, 1).eax;
+  if (!IsOfToday(vendor, leaf1_eax)) return OfThePeriod(cpu);
+  return OfToday(LookUpTodayProcessor(vendor, leaf1_eax, ReadBrandString(cpu)));
+}
