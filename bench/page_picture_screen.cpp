@@ -24,6 +24,7 @@
 #include "window/controls.h"
 #include "window/form1.h"
 #include "window/page_pictures.h"
+#include "window/window_services.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
   SimulatedTimeSource clock(1600);
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
-  auto form = std::make_unique<TForm1>(MakeActivationInputs(cpu, clock));
+  SystemWindowServices services;
+  auto form = std::make_unique<TForm1>(MakeActivationInputs(cpu, clock), services.Services());
   window = form.get();
   form->show();
   form->activateWindow();

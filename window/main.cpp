@@ -16,6 +16,7 @@
 #include "window/form2.h"
 #include "window/form3.h"
 #include "window/display_probe.h"
+#include "window/window_services.h"
 
 int main(int argc, char** argv) {
   // Read before the toolkit starts: without a display it would abort, and --help must not need one.
@@ -79,8 +80,10 @@ int main(int argc, char** argv) {
   // The layout's pixel places were drawn for classic controls: group box
   // titles on the frame line, bevelled panels on the button face.
   QApplication::setStyle(QStringLiteral("Windows"));
+  // The dialogs, the screen, sendmail and the network, for every window feature.
+  SystemWindowServices services;
   // The first window is the main one: its closing ends the program.
-  TForm1 form1(inputs);
+  TForm1 form1(inputs, services.Services());
   if (options.sys_root) form1.SetNowRoot(*options.sys_root);
   form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;

@@ -14,7 +14,6 @@
 #include <string>
 #include <utility>
 
-#include "support/recording_dialogs.h"
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/image.h"
@@ -151,7 +150,6 @@ class Keyboard : public Accessibility {
   }
 
   QTemporaryDir folder;
-  ScopedRecordingDialogs record;
 
  private:
   QString home_ = QDir::currentPath();
@@ -178,7 +176,7 @@ TEST_F(Keyboard, TabReachesThePicturesAndTheLinkAndSpaceOrEnterUsesThem) {
   Control(form(), "Image1").setFocus(Qt::TabFocusReason);
   QTest::keyClick(&Control(form(), "Image1"), Qt::Key_Enter);
   EXPECT_TRUE(QFile::exists("Support.jpg"));
-  EXPECT_TRUE(record.dialogs.shown.empty());
+  EXPECT_TRUE(dialogs().shown.empty());
 
   // The exit picture: its click would end the test program, so only the
   // click itself is watched.
