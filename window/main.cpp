@@ -2,16 +2,15 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 
-#include "cpu/machine.h"
 #include "form/activation.h"
 #include "platform/cpuid_dump.h"
 #include "platform/time_source.h"
 #include "program/command_line.h"
+#include "program/machine_choice.h"
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/form3.h"
@@ -38,14 +37,12 @@ int main(int argc, char** argv) {
   }
   // A recorded machine, as halvane-report shows it: a dump that cannot be read is said so
   // before anything else.
-  std::shared_ptr<const Machine> recorded;
-  if (options.cpuid_dump) {
-    try {
-      recorded = std::make_shared<const Machine>(ReadMachineDump(*options.cpuid_dump));
-    } catch (const DumpError& error) {
-      std::cerr << "halvane: " << error.what() << '\n';
-      return kBadInputStatus;
-    }
+  std::optional<MachineChoice> choice;
+  try {
+    choice.emplace(options.cpuid_dump, options.clock_mhz);
+  } catch (const DumpError& error) {
+    std::cerr << "halvane: " << error.what() << '\n';
+    return kBadInputStatus;
   }
   const DisplayEnvironment environment = DisplayEnvironmentOfThisProcess();
   const DisplayChoice display = ChooseDisplay(environment, AskDisplays(environment));
@@ -62,16 +59,10 @@ int main(int argc, char** argv) {
   // environment) is read here, before the thread starts; the locale is set as the toolkit
   // would set it.
   std::setlocale(LC_ALL, "");
-  std::optional<SimulatedTimeSource> simulated;
-  if (options.clock_mhz) simulated.emplace(*options.clock_mhz);
-  TimeSource& time = simulated ? static_cast<TimeSource&>(*simulated) : SystemTime();
-  ActivationInputs inputs;
-  if (recorded) {
-    inputs = MakeActivationInputs(std::move(recorded), time);
-    inputs.dump_name = std::filesystem::path(*options.cpuid_dump).filename().string();
-  } else {
-    inputs = ThisMachineInputs(time);
-  }
+  ActivationInputs inputs = choice->Recorded()
+                                ? MakeActivationInputs(choice->Recorded(), choice->Time())
+                                : ThisMachineInputs(choice->Time());
+  inputs.dump_name = choice->DumpName();
   FirstFill first_fill = BeginFirstFill(inputs);
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
