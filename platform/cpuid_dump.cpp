@@ -300,6 +300,12 @@ CpuidRegisters DumpCpuidSource::Execute(uint32_t leaf, uint32_t subleaf) {
   return {};
 }
 
+std::string SavedDumpTitle(std::string_view recorder, bool serial_number_left_out) {
+  std::string title = "# CPUID leaves recorded by " + std::string(recorder);
+  if (serial_number_left_out) title += ", leaf 3 left out";
+  return title;
+}
+
 std::string DumpText(const std::vector<DumpedCpu>& cpus, std::string_view title) {
   std::string text;
   size_t lines = 0;

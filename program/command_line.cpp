@@ -50,9 +50,13 @@ std::string Refusal(std::string_view name, const DisplayEnvironment& environment
 
 }  // namespace
 
-std::string ProgramVersionLine(std::string_view program) {
+std::string ProgramVersion(std::string_view program) {
   return std::string(program) + " " + std::to_string(kMajorVersion) + " (build " +
-         std::to_string(kBuildNumber) + ")\n";
+         std::to_string(kBuildNumber) + ")";
+}
+
+std::string ProgramVersionLine(std::string_view program) {
+  return ProgramVersion(program) + "\n";
 }
 
 int ReportArgumentError(std::string_view program, const ArgumentError& error, std::ostream& out,

@@ -13,7 +13,6 @@
 #include "platform/cpuid_dump.h"
 #include "platform/replaced_file.h"
 #include "platform/time_source.h"
-#include "program/dump_file.h"
 #include "program/machine_choice.h"
 #include "program/program_version.h"
 #include "report/arguments.h"
@@ -58,7 +57,8 @@ int main(int argc, char** argv) {
   if (options.save_dump) {
     try {
       const Machine machine = dump ? *dump : ReadLiveMachine();
-      ReplaceFile(*options.save_dump, DumpFileText(machine, "halvane-report"));
+      ReplaceFile(*options.save_dump,
+                  DumpText(DumpedCpus(machine), SavedDumpTitle(ProgramVersion("halvane-report"))));
       return 0;
     } catch (const std::exception& error) {
       return Fail(error.what(), 1);

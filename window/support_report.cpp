@@ -19,7 +19,7 @@
 #include "platform/mail_message.h"
 #include "platform/mail_submission.h"
 #include "platform/maker_addresses.h"
-#include "program/dump_file.h"
+#include "program/command_line.h"
 #include "window/controls.h"
 #include "window/form2.h"
 #include "window/form_state_owner.h"
@@ -122,12 +122,13 @@ std::string ReportBody(const std::string& address, const std::string& name,
 }
 
 std::string MailedDump(const ActivationInputs& inputs) {
+  const std::string title = SavedDumpTitle(ProgramVersion("halvane"), true);
   // The machine is read by the first activation, which has run before the page can be used.
   if (inputs.machine.valid()) {
-    return DumpFileText(*inputs.machine.get(), "halvane", DumpedLeaves::kWithoutSerialNumber);
+    return DumpText(DumpedCpus(*inputs.machine.get(), DumpedLeaves::kWithoutSerialNumber), title);
   }
   const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
-  return DumpFileText(one, "halvane", DumpedLeaves::kWithoutSerialNumber);
+  return DumpText(DumpedCpus(one, DumpedLeaves::kWithoutSerialNumber), title);
 }
 
 void Button1Click(QWidget& page, const SupportReport& report) {
