@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "components/jpeg_file.h"
@@ -29,6 +30,8 @@
 namespace {
 
 TForm1* window = nullptr;
+// The window's pages pictured as its capture picture does it.
+std::optional<PagePictureTaker> taker;
 
 QImage ThePicture() {
   return QtScreenSource().Grab(PagePictureRect(window->frameGeometry().topLeft()));
@@ -36,7 +39,7 @@ QImage ThePicture() {
 
 void BM_PagePicture(benchmark::State& state) {
   QWidget& summary = Control(*window, "TabSheet1");
-  for (auto _ : state) SavePagePicture(*window, summary);
+  for (auto _ : state) SavePagePicture(*taker, summary);
 }
 
 void BM_ScreenGrab(benchmark::State& state) {
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
   SystemWindowServices services;
   auto form = std::make_unique<TForm1>(MakeActivationInputs(cpu, clock), services.Services());
   window = form.get();
+  taker.emplace(PagePictureTaker{*form, form->ScreenCapture1(), services.Services().dialogs});
   form->show();
   form->activateWindow();
   // Until the window is mapped, framed and painted.
