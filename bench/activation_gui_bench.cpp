@@ -9,6 +9,7 @@
 #include "platform/cpuid_dump.h"
 #include "platform/time_source.h"
 #include "window/form1.h"
+#include "window/window_services.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ void BM_Activation(benchmark::State& state, const char* dump, double mhz) {
   const CpuidState cpu =
       CpuidStateFromDump(DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) + "/" + dump));
   SimulatedTimeSource clock(mhz);
-  TForm1 form(MakeActivationInputs(cpu, clock));
+  SystemWindowServices services;
+  TForm1 form(MakeActivationInputs(cpu, clock), services.Services());
   for (auto _ : state) form.FormActivate();
 }
 

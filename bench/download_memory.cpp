@@ -76,13 +76,10 @@ class EndlessServer : public QTcpServer {
 double Transfer(HttpClient& http, const QString& path, qint64 limit) {
   QFile file(path);
   file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  http.RcvdStream = &file;
-  http.ReceiveLimit = limit;
   try {
-    http.Get();
+    http.Get({QStringLiteral("update.halvane.example/ver.txt"), &file, limit});
   } catch (const HttpError&) {
   }
-  http.RcvdStream = nullptr;
   std::printf("%-40s %10lld bytes written, peak %.1f MB\n", qPrintable(path.section('/', -1)),
               static_cast<long long>(file.size()), PeakMb());
   file.remove();
@@ -100,9 +97,8 @@ int main(int argc, char** argv) {
   server.listen(QHostAddress::LocalHost);
   server.moveToThread(&thread);
   thread.start();
-  HttpClient http;
-  http.URL = QStringLiteral("update.halvane.example/ver.txt");
-  http.Loopback = LoopbackHosts{server.serverPort(), {certificates.Authority()}};
+  HttpClient http(
+      {std::chrono::milliseconds(30'000), LoopbackHosts{server.serverPort(), {certificates.Authority()}}});
 
   const double start = PeakMb();
   Transfer(http, dir.filePath("ver.txt"), kVersionLimit);

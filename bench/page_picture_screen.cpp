@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "components/jpeg_file.h"
@@ -24,10 +25,13 @@
 #include "window/controls.h"
 #include "window/form1.h"
 #include "window/page_pictures.h"
+#include "window/window_services.h"
 
 namespace {
 
 TForm1* window = nullptr;
+// The window's pages pictured as its capture picture does it.
+std::optional<PagePictureTaker> taker;
 
 QImage ThePicture() {
   return QtScreenSource().Grab(PagePictureRect(window->frameGeometry().topLeft()));
@@ -35,7 +39,7 @@ QImage ThePicture() {
 
 void BM_PagePicture(benchmark::State& state) {
   QWidget& summary = Control(*window, "TabSheet1");
-  for (auto _ : state) SavePagePicture(*window, summary);
+  for (auto _ : state) SavePagePicture(*taker, summary);
 }
 
 void BM_ScreenGrab(benchmark::State& state) {
@@ -77,8 +81,10 @@ int main(int argc, char** argv) {
   SimulatedTimeSource clock(1600);
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
-  auto form = std::make_unique<TForm1>(MakeActivationInputs(cpu, clock));
+  SystemWindowServices services;
+  auto form = std::make_unique<TForm1>(MakeActivationInputs(cpu, clock), services.Services());
   window = form.get();
+  taker.emplace(PagePictureTaker{*form, form->ScreenCapture1(), services.Services().dialogs});
   form->show();
   form->activateWindow();
   // Until the window is mapped, framed and painted.

@@ -21,6 +21,7 @@
 #include "support/mail_sink.h"
 #include "window/controls.h"
 #include "window/form1.h"
+#include "window/window_services.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
   MailSink sink(folders.filePath("mail"), MailSink::Mode::Accept);
   WriteMsmtpConfig(folders.filePath("home"), sink.port());
 
-  TForm1 form(ThisMachineInputs());
+  SystemWindowServices services;
+  TForm1 form(ThisMachineInputs(), services.Services());
   form.show();
   QElapsedTimer settle;
   settle.start();

@@ -36,6 +36,7 @@
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/form3.h"
+#include "window/window_services.h"
 
 extern char** environ;
 
@@ -191,7 +192,8 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   FirstFill first_fill = BeginFirstFill(inputs);
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
-  TForm1 form1(inputs);
+  SystemWindowServices services;
+  TForm1 form1(inputs, services.Services());
   form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;
   TForm3 form3;

@@ -11,13 +11,6 @@
 
 namespace {
 
-QtScreenSource qt_screen;
-ScreenSource* current = &qt_screen;
-
-}  // namespace
-
-namespace {
-
 QScreen* ScreenOf(const QRect& area) {
   QScreen* screen = QGuiApplication::screenAt(area.topLeft());
   return screen ? screen : QGuiApplication::primaryScreen();
@@ -60,16 +53,9 @@ QRect QtScreenSource::ScreenRect() {
   return screen ? screen->geometry() : QRect();
 }
 
-ScreenSource& CurrentScreenSource() {
-  return *current;
-}
-
-ScopedScreenSource::ScopedScreenSource(ScreenSource& source) : previous_(current) {
-  current = &source;
-}
-
-ScopedScreenSource::~ScopedScreenSource() {
-  current = previous_;
+int QtScreenSource::Depth() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 0;
 }
 
 QRect CaptureRect(int x1, int x2, int y1, int y2) {
@@ -108,14 +94,15 @@ void TJPEGImage::SaveToFile(const QString& file_name) const {
   WriteJpegFile(bitmap_, file_name, CompressionQuality);
 }
 
-TScreenCapture::TScreenCapture(QObject* parent) : QObject(parent) {
+TScreenCapture::TScreenCapture(ScreenSource& screen, QObject* parent)
+    : QObject(parent), screen_(screen) {
   setObjectName(QStringLiteral("ScreenCapture1"));
 }
 
 TScreenCapture::~TScreenCapture() = default;
 
 void TScreenCapture::CaptureScreen(int x1, int x2, int y1, int y2, bool full_screen) {
-  QRect area = full_screen ? QRect(QPoint(0, 0), CurrentScreenSource().ScreenRect().size())
+  QRect area = full_screen ? QRect(QPoint(0, 0), screen_.ScreenRect().size())
                            : CaptureRect(x1, x2, y1, y2);
   QImage bitmap;
   CopyScreenArea(area.x(), area.y(), area.width(), area.height(), bitmap);
@@ -129,9 +116,8 @@ void TScreenCapture::CaptureScreen(int x1, int x2, int y1, int y2, bool full_scr
 void TScreenCapture::CopyScreenArea(int x, int y, int width, int height, QImage& bitmap) {
   if (width <= 0 || height <= 0) return;
   const QRect area(x, y, width, height);
-  ScreenSource& screen = CurrentScreenSource();
-  const qreal ratio = screen.DevicePixelRatio(area);
-  QImage grabbed = screen.Grab(area);
+  const qreal ratio = screen_.DevicePixelRatio(area);
+  QImage grabbed = screen_.Grab(area);
   const QSize device = DeviceSize(area.size(), ratio);
   if (grabbed.size() == device) {
     bitmap = std::move(grabbed).convertToFormat(QImage::Format_RGB32);

@@ -19,6 +19,8 @@ class ScreenSource {
   virtual QImage Grab(const QRect& area) = 0;
   // The primary screen's rectangle.
   virtual QRect ScreenRect() = 0;
+  // Bits per pixel of the primary screen; 0 where there is none.
+  virtual int Depth() { return 0; }
   // Device pixels per logical pixel of the screen showing `area`'s top-left
   // corner; a grab answers at this ratio.
   virtual qreal DevicePixelRatio(const QRect& area) {
@@ -33,21 +35,8 @@ class QtScreenSource final : public ScreenSource {
  public:
   QImage Grab(const QRect& area) override;
   QRect ScreenRect() override;
+  int Depth() override;
   qreal DevicePixelRatio(const QRect& area) override;
-};
-
-ScreenSource& CurrentScreenSource();
-
-// Installs a screen source for the guard's lifetime and restores the previous one.
-class ScopedScreenSource {
- public:
-  explicit ScopedScreenSource(ScreenSource& source);
-  ~ScopedScreenSource();
-  ScopedScreenSource(const ScopedScreenSource&) = delete;
-  ScopedScreenSource& operator=(const ScopedScreenSource&) = delete;
-
- private:
-  ScreenSource* previous_;
 };
 
 // The rectangle from (x1, y1) inclusive to (x2, y2) exclusive; a reversed
@@ -89,8 +78,11 @@ class TScreenCapture : public QObject {
   Q_OBJECT
 
  public:
-  explicit TScreenCapture(QObject* parent = nullptr);
+  // Copies from `screen`, which outlives the component.
+  explicit TScreenCapture(ScreenSource& screen, QObject* parent = nullptr);
   ~TScreenCapture() override;
+
+  ScreenSource& Screen() const { return screen_; }
 
   // The kind of image the next capture makes: true Shot2, false Shot1.
   bool JPeg = false;
@@ -110,6 +102,7 @@ class TScreenCapture : public QObject {
   void CopyScreenArea(int x, int y, int width, int height, QImage& bitmap);
 
  private:
+  ScreenSource& screen_;
   std::unique_ptr<QImage> shot1_;
   std::unique_ptr<TJPEGImage> shot2_;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/bounded_file.h"
+#include "platform/text_fields.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
   } catch (const TextFileError&) {
     return std::nullopt;
   }
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
-  return text;
 }
 
 std::optional<int> ReadId(const std::string& path) {
@@ -58,20 +54,17 @@ bool Contains(const std::vector<uint32_t>& sorted, uint32_t number) {
 }  // namespace
 
 std::optional<int64_t> ParseKernelInteger(std::string_view text) {
-  text = Trim(text);
-  bool negative = !text.empty() && text.front() == '-';
+  text = TrimBlanks(text);
+  const bool negative = !text.empty() && text.front() == '-';
   if (negative) text.remove_prefix(1);
-  if (text.empty() || text.size() > 12) return std::nullopt;
-  int64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
+  const std::optional<uint64_t> digits = ParseDigits(text, 12);
+  if (!digits) return std::nullopt;
+  const auto value = static_cast<int64_t>(*digits);
   return negative ? -value : value;
 }
 
 std::optional<std::vector<uint32_t>> ParseCpuList(std::string_view text) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   std::vector<uint32_t> cpus;
   while (!text.empty()) {
     size_t comma = text.find(',');

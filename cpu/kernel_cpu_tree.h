@@ -44,5 +44,5 @@ void ReadKernelCpuTopology(const KernelTreeRoots& roots, KernelCpu& cpu);
 // that is not one, or a list of more CPUs than a kernel has (8192).
 std::optional<std::vector<uint32_t>> ParseCpuList(std::string_view text);
 // A decimal integer as the kernel writes one number to a file: an optional minus, at most 12
-// digits, trailing blanks and newline allowed; nothing for anything else.
+// digits, blanks and the line end around it allowed; nothing for anything else.
 std::optional<int64_t> ParseKernelInteger(std::string_view text);

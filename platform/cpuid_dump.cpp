@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/text_fields.h"
+
 namespace {
 
 // 1 to 8 hex digits, either case.
@@ -72,14 +74,11 @@ std::string_view TrimRight(std::string_view text) {
   return text;
 }
 
+// A CPU's number: nine digits stay within 32 bits.
 std::optional<uint32_t> ParseDecimal(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  uint32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-  }
-  return value;
+  const std::optional<uint64_t> value = ParseDigits(text, 9);
+  if (!value) return std::nullopt;
+  return static_cast<uint32_t>(*value);
 }
 
 // The cpuid tool writes "   0x%08x 0x%02x: eax=0x%08x ebx=0x%08x ecx=0x%08x edx=0x%08x"; a
@@ -298,6 +297,12 @@ CpuidRegisters DumpCpuidSource::Execute(uint32_t leaf, uint32_t subleaf) {
     if (line.leaf == leaf && line.subleaf == subleaf) return line.registers;
   }
   return {};
+}
+
+std::string SavedDumpTitle(std::string_view recorder, bool serial_number_left_out) {
+  std::string title = "# CPUID leaves recorded by " + std::string(recorder);
+  if (serial_number_left_out) title += ", leaf 3 left out";
+  return title;
 }
 
 std::string DumpText(const std::vector<DumpedCpu>& cpus, std::string_view title) {

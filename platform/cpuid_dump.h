@@ -76,3 +76,8 @@ class DumpCpuidSource final : public CpuidSource {
 // processor skips stay skipped. `title` becomes a first line of its own, which the parser passes
 // over; it must not look like a header or a CPUID line.
 std::string DumpText(const std::vector<DumpedCpu>& cpus, std::string_view title);
+
+// The title of a dump a program saves: who saved it (`recorder`, the program's version, as in
+// "halvane-report 2 (build 108)") and, where it was, that leaf 3 (the processor serial number)
+// was left out, so whoever reads the file knows why that leaf is missing.
+std::string SavedDumpTitle(std::string_view recorder, bool serial_number_left_out = false);

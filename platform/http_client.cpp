@@ -124,21 +124,25 @@ std::optional<QUrl> MakerRedirect(const QUrl& from, const QByteArray& location) 
   return target;
 }
 
-HttpClient::HttpClient(QObject* parent) : QObject(parent) {
-  // Neither https_proxy nor the desktop's proxy settings: the hosts are reached directly.
-  manager_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-}
+HttpClient::HttpClient(HttpSettings settings, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)) {}
 
-void HttpClient::Get() {
+void HttpClient::Get(const HttpRequest& request) {
   if (busy_) throw HttpError(0, "The client is busy with another request");
   const BusyGuard guard(busy_);
 
-  QUrl address(QStringLiteral("https://") + URL);
+  QUrl address(QStringLiteral("https://") + request.url);
   if (!IsMakerAddress(address)) {
-    throw HttpError(0, "Refused to fetch " + URL.toStdString() + ": not one of the maker's hosts");
+    throw HttpError(0, "Refused to fetch " + request.url.toStdString() +
+                           ": not one of the maker's hosts");
+  }
+  if (!manager_) {
+    manager_ = new QNetworkAccessManager(this);
+    // Neither https_proxy nor the desktop's proxy settings: the hosts are reached directly.
+    manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
   }
   for (int redirects = 0;; ++redirects) {
-    const std::optional<QByteArray> location = Fetch(address);
+    const std::optional<QByteArray> location = Fetch(address, request);
     if (!location) return;
     if (redirects == kMostRedirects) throw HttpError(0, "Too many redirects");
     const std::optional<QUrl> next = MakerRedirect(address, *location);
@@ -156,12 +160,12 @@ QNetworkRequest HttpClient::Request(const QUrl& address) const {
   tls.setProtocol(QSsl::SecureProtocols);
   QUrl target = address;
   QNetworkRequest request;
-  if (Loopback) {
+  if (settings_.loopback) {
     target.setHost(QHostAddress(QHostAddress::LocalHost).toString());
-    target.setPort(Loopback->port);
+    target.setPort(settings_.loopback->port);
     request.setRawHeader("Host", address.host(QUrl::FullyEncoded).toLatin1());
     // Replaces the system's store, so a test server's certificate proves only what the test made.
-    tls.setCaCertificates(Loopback->authorities);
+    tls.setCaCertificates(settings_.loopback->authorities);
   }
   request.setUrl(target);
   // The name the certificate must carry and the one the handshake asks for.
@@ -173,20 +177,20 @@ QNetworkRequest HttpClient::Request(const QUrl& address) const {
   request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   request.setRawHeader("User-Agent", kUserAgent);
   request.setRawHeader("Accept", kAccept);
-  request.setTransferTimeout(static_cast<int>(SilenceLimit.count()));
+  request.setTransferTimeout(static_cast<int>(settings_.silence_limit.count()));
   return request;
 }
 
-std::optional<QByteArray> HttpClient::Fetch(const QUrl& address) {
+std::optional<QByteArray> HttpClient::Fetch(const QUrl& address, const HttpRequest& request) {
   // Each request on a connection of its own: a server that stalled a handshake
   // would otherwise hold the manager's only connection to it, and every later
   // request would wait behind that handshake until it timed out too.
-  manager_.clearConnectionCache();
-  const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager_.get(Request(address)));
+  manager_->clearConnectionCache();
+  const std::unique_ptr<QNetworkReply, DeleteLater> reply(manager_->get(Request(address)));
   // Without a bound the network thread queues a fast body in memory faster
   // than the receive stream takes it.
   reply->setReadBufferSize(kReadBufferBytes);
-  BodySink sink(*reply, RcvdStream, ReceiveLimit);
+  BodySink sink(*reply, request.receive, request.receive_limit);
   std::optional<QByteArray> redirect;
   QEventLoop wait;
   // A redirect's head says all; its body never reaches the receive stream.

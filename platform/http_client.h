@@ -42,40 +42,49 @@ struct LoopbackHosts {
 // one of the maker's hosts at the default port; nothing otherwise.
 std::optional<QUrl> MakerRedirect(const QUrl& from, const QByteArray& location);
 
+// One fetch: where from, and where its body goes.
+struct HttpRequest {
+  // One of the maker's hosts and a path, without a scheme ("host/path");
+  // fetched over HTTPS on the default port, the certificate checked against the
+  // system's trust store and the host name.
+  QString url;
+  // Receives the body of the final response as it arrives; not owned, and not kept past the
+  // fetch. Nothing is written when null.
+  QIODevice* receive = nullptr;
+  // A longer body fails the transfer after this many bytes have been written; 0 takes any length.
+  qint64 receive_limit = 0;
+};
+
+// How the client reaches the hosts, fixed when it is made.
+struct HttpSettings {
+  // A transfer during which no byte moves for this long fails.
+  std::chrono::milliseconds silence_limit{30'000};
+  // Empty: the maker's hosts themselves.
+  std::optional<LoopbackHosts> loopback;
+};
+
 class HttpClient : public QObject {
   Q_OBJECT
 
  public:
-  explicit HttpClient(QObject* parent = nullptr);
-
-  // One of the maker's hosts and a path, without a scheme ("host/path");
-  // fetched over HTTPS on the default port, the certificate checked against the
-  // system's trust store and the host name.
-  QString URL;
-  // Receives the body of the final response as it arrives; not owned. Nothing is written when
-  // null.
-  QIODevice* RcvdStream = nullptr;
-  // A longer body fails the transfer after this many bytes have been written; 0 takes any length.
-  qint64 ReceiveLimit = 0;
-  // A transfer during which no byte moves for this long fails.
-  std::chrono::milliseconds SilenceLimit{30'000};
-  // Empty: the maker's hosts themselves.
-  std::optional<LoopbackHosts> Loopback;
+  explicit HttpClient(HttpSettings settings = {}, QObject* parent = nullptr);
 
   bool Busy() const { return busy_; }
 
-  // Fetches URL into RcvdStream and returns when the transfer has ended,
-  // following redirects only to https on the maker's hosts. Throws HttpError
-  // for a status of 400 or above, for any failure of the transfer or of the
-  // certificate, for a redirect elsewhere, and at once when another Get is
-  // still running.
-  void Get();
+  // Fetches the request's address into its receive stream and returns when the transfer has
+  // ended, following redirects only to https on the maker's hosts. Throws HttpError for a
+  // status of 400 or above, for any failure of the transfer or of the certificate, for a
+  // redirect elsewhere, and at once when another Get is still running.
+  void Get(const HttpRequest& request);
 
  private:
   // One request; a redirect's Location, or nothing once a final response has arrived.
-  std::optional<QByteArray> Fetch(const QUrl& address);
+  std::optional<QByteArray> Fetch(const QUrl& address, const HttpRequest& request);
   QNetworkRequest Request(const QUrl& address) const;
 
-  QNetworkAccessManager manager_;
+  HttpSettings settings_;
+  // Made at the first fetch, a child of the client, so a program that never fetches starts no
+  // network manager.
+  QNetworkAccessManager* manager_ = nullptr;
   bool busy_ = false;
 };

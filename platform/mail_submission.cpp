@@ -11,9 +11,6 @@
 
 namespace {
 
-const SendmailSettings* current = nullptr;  // nullptr: the defaults
-bool under_way = false;
-
 // Time a program that was asked to stop gets to tidy up (a queue file, a half-sent
 // transaction) before it is killed.
 constexpr std::chrono::milliseconds kGraceAfterTerminate{2000};
@@ -49,19 +46,6 @@ SendmailSettings DefaultSendmailSettings() {
   return {folders, std::chrono::seconds(60)};
 }
 
-SendmailSettings CurrentSendmailSettings() {
-  return current ? *current : DefaultSendmailSettings();
-}
-
-ScopedSendmailSettings::ScopedSendmailSettings(SendmailSettings settings)
-    : settings_(std::move(settings)), previous_(current) {
-  current = &settings_;
-}
-
-ScopedSendmailSettings::~ScopedSendmailSettings() {
-  current = previous_;
-}
-
 QString FindSendmail(const QStringList& folders) {
   for (const QString& folder : folders) {
     // A relative entry would take whatever "sendmail" lies in the current directory.
@@ -72,12 +56,11 @@ QString FindSendmail(const QStringList& folders) {
   return {};
 }
 
-MailOutcome SubmitMail(const std::string& message) {
-  if (under_way) return MailOutcome::Busy;
-  const SendmailSettings settings = CurrentSendmailSettings();
-  const QString program = FindSendmail(settings.folders);
+MailOutcome MailSubmission::Submit(const std::string& message) {
+  if (under_way_) return MailOutcome::Busy;
+  const QString program = FindSendmail(settings_.folders);
   if (program.isEmpty()) return MailOutcome::NoProgram;
-  QScopedValueRollback<bool> busy(under_way, true);
+  QScopedValueRollback<bool> busy(under_way_, true);
 
   QProcess process;
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -88,15 +71,11 @@ MailOutcome SubmitMail(const std::string& message) {
     process.closeWriteChannel();
   }
 
-  if (!AwaitEnd(process, settings.time_limit)) {
+  if (!AwaitEnd(process, settings_.time_limit)) {
     EndProcess(process);
     return MailOutcome::TimedOut;
   }
   if (process.error() == QProcess::FailedToStart) return MailOutcome::FailedToStart;
   if (process.exitStatus() == QProcess::CrashExit) return MailOutcome::Crashed;
   return process.exitCode() == 0 ? MailOutcome::Sent : MailOutcome::Refused;
-}
-
-bool MailSubmissionUnderWay() {
-  return under_way;
 }

@@ -26,29 +26,25 @@ struct SendmailSettings {
 // /usr/sbin, /usr/lib, then the folders of PATH; one minute.
 SendmailSettings DefaultSendmailSettings();
 
-// The settings in force, and a guard that replaces them for its lifetime.
-SendmailSettings CurrentSendmailSettings();
-class ScopedSendmailSettings {
- public:
-  explicit ScopedSendmailSettings(SendmailSettings settings);
-  ~ScopedSendmailSettings();
-  ScopedSendmailSettings(const ScopedSendmailSettings&) = delete;
-  ScopedSendmailSettings& operator=(const ScopedSendmailSettings&) = delete;
-
- private:
-  SendmailSettings settings_;
-  const SendmailSettings* previous_;
-};
-
 // The first executable regular file named "sendmail" in `folders`, or an empty string.
 QString FindSendmail(const QStringList& folders);
 
-// Starts sendmail with an argument list (never a shell), feeds it `message`, closes its input
-// and waits for it in a local event loop, so the window keeps painting and taking clicks. The
-// recipients are read from the message's own header by the program (-t); -i keeps a line of a
-// single dot from ending the message early. While one hand-over is under way, another call
-// returns Busy at once and starts nothing.
-MailOutcome SubmitMail(const std::string& message);
+// The hand-over of messages to sendmail, found and timed by the settings it is made with.
+class MailSubmission {
+ public:
+  explicit MailSubmission(SendmailSettings settings) : settings_(std::move(settings)) {}
 
-// True while a hand-over is waiting for its program.
-bool MailSubmissionUnderWay();
+  // Starts sendmail with an argument list (never a shell), feeds it `message`, closes its input
+  // and waits for it in a local event loop, so the window keeps painting and taking clicks. The
+  // recipients are read from the message's own header by the program (-t); -i keeps a line of
+  // a single dot from ending the message early. While one hand-over is under way, another call
+  // returns Busy at once and starts nothing.
+  MailOutcome Submit(const std::string& message);
+
+  // True while a hand-over is waiting for its program.
+  bool UnderWay() const { return under_way_; }
+
+ private:
+  SendmailSettings settings_;
+  bool under_way_ = false;
+};

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/short_date.h"
+#include "platform/text_fields.h"
 
 namespace {
 
@@ -27,40 +28,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return contents.str();
 }
 
-constexpr std::string_view kBlanks = " \t\r";
-
-std::string_view Trim(std::string_view text) {
-  size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
-// Calls `visit(line)` for every line; stops early when it returns true.
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (visit(line)) return;
-    if (end == std::string_view::npos) return;
-    text.remove_prefix(end + 1);
-  }
-}
-
-std::optional<uint64_t> ParseUnsigned(std::string_view text) {
-  uint64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end == text.data()) return std::nullopt;
-  return value;
-}
-
 // A "Key:   1234 kB" line of /proc/meminfo or /proc/self/status, in bytes.
 std::optional<uint64_t> KilobyteField(std::string_view line, std::string_view key) {
   if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ':') {
     return std::nullopt;
   }
-  std::optional<uint64_t> kilobytes = ParseUnsigned(Trim(line.substr(key.size() + 1)));
+  std::string_view figure = line.substr(key.size() + 1);
+  std::optional<uint64_t> kilobytes = ParseDigits(NextField(figure));
   if (!kilobytes) return std::nullopt;
   return *kilobytes * 1024;
 }
@@ -160,7 +134,7 @@ std::string OsReleaseValue(std::string_view text, std::string_view key) {
   std::string value;
   // A later assignment replaces an earlier one, as in the shell.
   ForEachLine(text, [&](std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == '=') {
       value = Unquote(line.substr(key.size() + 1));
     }
@@ -179,9 +153,9 @@ std::string ReadOsReleaseValue(std::string_view key, const SystemFactFiles& file
 std::string CpuinfoValue(std::string_view text, std::string_view key) {
   std::string value;
   ForEachLine(text, [&](std::string_view line) {
-    size_t colon = line.find(':');
-    if (colon == std::string_view::npos || Trim(line.substr(0, colon)) != key) return false;
-    value = Trim(line.substr(colon + 1));
+    const std::optional<KeyValue> pair = SplitKeyValue(line);
+    if (!pair || pair->key != key) return false;
+    value = pair->value;
     return true;
   });
   return value;

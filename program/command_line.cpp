@@ -50,9 +50,13 @@ std::string Refusal(std::string_view name, const DisplayEnvironment& environment
 
 }  // namespace
 
-std::string ProgramVersionLine(std::string_view program) {
+std::string ProgramVersion(std::string_view program) {
   return std::string(program) + " " + std::to_string(kMajorVersion) + " (build " +
-         std::to_string(kBuildNumber) + ")\n";
+         std::to_string(kBuildNumber) + ")";
+}
+
+std::string ProgramVersionLine(std::string_view program) {
+  return ProgramVersion(program) + "\n";
 }
 
 int ReportArgumentError(std::string_view program, const ArgumentError& error, std::ostream& out,
@@ -207,8 +211,11 @@ DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, const Display
   }
   const std::string x_refusal = XRefusal(environment, answers);
   const std::string wayland_refusal = WaylandRefusal(environment, answers);
-  // Both answer: the toolkit's own choice, as on any desktop session.
-  if (x_refusal.empty() && wayland_refusal.empty()) return {"xcb", "", ""};
+  // Both answer: a Wayland session that also runs XWayland for older programs. The session's
+  // own platform, as the toolkit itself prefers where WAYLAND_DISPLAY is set: the window gets
+  // the compositor's scaling and input without going through the X server. Said outright, so
+  // the window does not land on X because of how the toolkit was built.
+  if (x_refusal.empty() && wayland_refusal.empty()) return {"wayland", "wayland", ""};
   // One answers: the toolkit is told, as left to itself it may still pick the other.
   if (x_refusal.empty()) {
     return {"xcb", "xcb",

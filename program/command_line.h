@@ -18,7 +18,9 @@ class ArgumentError : public std::runtime_error {
 // Exit status for a command line or input the program refuses.
 inline constexpr int kBadInputStatus = 2;
 
-// "halvane 2 (build 108)" and a line end.
+// "halvane 2 (build 108)".
+std::string ProgramVersion(std::string_view program);
+// The same and a line end.
 std::string ProgramVersionLine(std::string_view program);
 
 // How the pointer to --help follows the error.

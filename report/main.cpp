@@ -13,7 +13,7 @@
 #include "platform/cpuid_dump.h"
 #include "platform/replaced_file.h"
 #include "platform/time_source.h"
-#include "program/dump_file.h"
+#include "program/machine_choice.h"
 #include "program/program_version.h"
 #include "report/arguments.h"
 #include "report/control_facts.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   // The decimal separator of the clock figures follows the user's locale, as in the window.
   std::setlocale(LC_ALL, "");
   ReportOptions options;
-  std::shared_ptr<const Machine> dump;
+  std::optional<MachineChoice> choice;
   try {
     options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) return PrintAndExit(UsageText(), std::cout);
@@ -45,30 +45,29 @@ int main(int argc, char** argv) {
       throw ArgumentError("--now-interval reads the kernel's files: with --cpuid-dump, name the "
                           "recorded machine's with --sys-root");
     }
-    if (options.cpuid_dump) dump = std::make_shared<const Machine>(ReadMachineDump(*options.cpuid_dump));
+    choice.emplace(options.cpuid_dump, options.clock_mhz);
   } catch (const ArgumentError& error) {
     // Its callers read one error line.
     return ReportArgumentError("halvane-report", error, std::cerr, HelpHint::kSameLine);
   } catch (const DumpError& error) {
     return Fail(error.what(), kBadInputStatus);
   }
+  const std::shared_ptr<const Machine>& dump = choice->Recorded();
 
   if (options.save_dump) {
     try {
       const Machine machine = dump ? *dump : ReadLiveMachine();
-      ReplaceFile(*options.save_dump, DumpFileText(machine, "halvane-report"));
+      ReplaceFile(*options.save_dump,
+                  DumpText(DumpedCpus(machine), SavedDumpTitle(ProgramVersion("halvane-report"))));
       return 0;
     } catch (const std::exception& error) {
       return Fail(error.what(), 1);
     }
   }
 
-  std::optional<SimulatedTimeSource> clock;
-  if (options.clock_mhz) clock.emplace(*options.clock_mhz);
-  TimeSource& time = clock ? static_cast<TimeSource&>(*clock) : SystemTime();
-  const ActivationInputs inputs = dump    ? MakeActivationInputs(dump, time)
-                                  : clock ? ThisMachineInputs(*clock)
-                                          : ThisMachineInputs();
+  const ActivationInputs inputs = dump                  ? MakeActivationInputs(dump, choice->Time())
+                                  : choice->Simulated() ? ThisMachineInputs(choice->Time())
+                                                        : ThisMachineInputs();
 
   try {
     FormState form = MainFormState();

@@ -81,7 +81,7 @@ class WorkingWait final : public TimeSource {
 
 }  // namespace
 
-TForm1::TForm1(ActivationInputs inputs, QWidget* parent)
+TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent)
     : QWidget(parent, kWindowFlags), inputs_(std::move(inputs)), state_(MainFormState()) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
@@ -114,11 +114,11 @@ TForm1::TForm1(ActivationInputs inputs, QWidget* parent)
 
   DecoratePages(*this);
   ShowState();
-  WireSupportReport(*this);
-  WireUpdateCheck(*this);
-  game_info_ = new TGameInfo(this);
-  screen_capture_ = new TScreenCapture(this);
-  ConnectPagePictures(*this);
+  WireSupportReport(*this, {*this, inputs_, services.mail, services.dialogs});
+  WireUpdateCheck(*this, {services.http, services.dialogs, [this] { return BuildNumber(); }});
+  game_info_ = new TGameInfo(this, &services.screen);
+  screen_capture_ = new TScreenCapture(services.screen, this);
+  ConnectPagePictures({*this, *screen_capture_, services.dialogs});
   NameControlsForScreenReaders(*this);
   ConnectCoresView(*this);
 }

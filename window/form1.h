@@ -9,6 +9,8 @@
 
 #include "form/activation.h"
 #include "form/form_state.h"
+#include "window/form_state_owner.h"
+#include "window/window_services.h"
 
 class TGameInfo;
 class TScreenCapture;
@@ -21,13 +23,14 @@ struct FirstFill {
   std::future<FormState> whole;
 };
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public FormStateOwner {
   Q_OBJECT
 
  public:
   // `inputs` are what every activation reads: the processor's leaves, the clock to measure
-  // against and the locale's separator; the date is read afresh at each activation.
-  explicit TForm1(ActivationInputs inputs, QWidget* parent = nullptr);
+  // against and the locale's separator; the date is read afresh at each activation. The
+  // window's features ask the user, copy the screen, mail and fetch through `services`.
+  TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent = nullptr);
 
   // The activation sequence on the window's state, then shown; the window
   // runs it on every activation and when it is first shown unfilled.
@@ -39,8 +42,8 @@ class TForm1 : public QWidget {
   void ExpectFirstFill(FirstFill fill);
 
   // What the window shows, as data; after changing it, ShowState shows the change.
-  FormState& State() { return state_; }
-  void ShowState();
+  FormState& State() override { return state_; }
+  void ShowState() override;
 
   TGameInfo& GameInfo1() { return *game_info_; }
   TScreenCapture& ScreenCapture1() { return *screen_capture_; }

@@ -1,11 +1,11 @@
 // Collecting the system facts.
 #include "window/game_info.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QString>
 
-TGameInfo::TGameInfo(QObject* parent, SystemFactFiles files)
+#include "components/screen_capture.h"
+
+TGameInfo::TGameInfo(QObject* parent, ScreenSource* screen, SystemFactFiles files)
     : QObject(parent), files_(std::move(files)) {
   setObjectName("GameInfo1");
   computer_name_ = FromSystemText(HostName());
@@ -15,13 +15,12 @@ TGameInfo::TGameInfo(QObject* parent, SystemFactFiles files)
     os_platform_ = FromSystemText(kernel->system);
     machine_ = kernel->machine;
   }
-  // The screen stands in for the display settings; a program without a
-  // window system (no QGuiApplication) has none.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      disp_resu_ =
-          std::to_string(screen->size().width()) + "," + std::to_string(screen->size().height());
-      bits_pixel_ = std::to_string(screen->depth());
+  // The screen stands in for the display settings.
+  if (screen) {
+    const QRect area = screen->ScreenRect();
+    if (!area.isEmpty()) {
+      disp_resu_ = std::to_string(area.width()) + "," + std::to_string(area.height());
+      bits_pixel_ = std::to_string(screen->Depth());
     }
   }
   cpu_vendor_ = FromSystemText(ReadProcessorVendor(files_));

@@ -8,6 +8,7 @@
 
 #include "platform/system_facts.h"
 
+class ScreenSource;
 
 // The texts are read once, in the constructor; each number is asked of the
 // system afresh when it is read. Memory figures are 64-bit KB counts, so that
@@ -42,7 +43,9 @@ class TGameInfo : public QObject {
   Q_PROPERTY(quint64 AllocationGranularity READ AllocationGranularity)
 
  public:
-  explicit TGameInfo(QObject* parent = nullptr, SystemFactFiles files = {});
+  // The display settings are those of `screen`, read once here; none without one.
+  explicit TGameInfo(QObject* parent = nullptr, ScreenSource* screen = nullptr,
+                     SystemFactFiles files = {});
 
   const std::string& ComputerName() const { return computer_name_; }
   const std::string& UserName() const { return user_name_; }

@@ -2,20 +2,20 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 
-#include "cpu/machine.h"
 #include "form/activation.h"
 #include "platform/cpuid_dump.h"
 #include "platform/time_source.h"
 #include "program/command_line.h"
+#include "program/machine_choice.h"
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/form3.h"
 #include "window/display_probe.h"
+#include "window/window_services.h"
 
 int main(int argc, char** argv) {
   // Read before the toolkit starts: without a display it would abort, and --help must not need one.
@@ -37,14 +37,12 @@ int main(int argc, char** argv) {
   }
   // A recorded machine, as halvane-report shows it: a dump that cannot be read is said so
   // before anything else.
-  std::shared_ptr<const Machine> recorded;
-  if (options.cpuid_dump) {
-    try {
-      recorded = std::make_shared<const Machine>(ReadMachineDump(*options.cpuid_dump));
-    } catch (const DumpError& error) {
-      std::cerr << "halvane: " << error.what() << '\n';
-      return kBadInputStatus;
-    }
+  std::optional<MachineChoice> choice;
+  try {
+    choice.emplace(options.cpuid_dump, options.clock_mhz);
+  } catch (const DumpError& error) {
+    std::cerr << "halvane: " << error.what() << '\n';
+    return kBadInputStatus;
   }
   const DisplayEnvironment environment = DisplayEnvironmentOfThisProcess();
   const DisplayChoice display = ChooseDisplay(environment, AskDisplays(environment));
@@ -61,16 +59,11 @@ int main(int argc, char** argv) {
   // environment) is read here, before the thread starts; the locale is set as the toolkit
   // would set it.
   std::setlocale(LC_ALL, "");
-  std::optional<SimulatedTimeSource> simulated;
-  if (options.clock_mhz) simulated.emplace(*options.clock_mhz);
-  TimeSource& time = simulated ? static_cast<TimeSource&>(*simulated) : SystemTime();
-  ActivationInputs inputs;
-  if (recorded) {
-    inputs = MakeActivationInputs(std::move(recorded), time);
-    inputs.dump_name = std::filesystem::path(*options.cpuid_dump).filename().string();
-  } else {
-    inputs = simulated ? ThisMachineInputs(*simulated) : ThisMachineInputs();
-  }
+  ActivationInputs inputs = choice->Recorded()
+                                ? MakeActivationInputs(choice->Recorded(), choice->Time())
+                            : choice->Simulated() ? ThisMachineInputs(choice->Time())
+                                                  : ThisMachineInputs();
+  inputs.dump_name = choice->DumpName();
   FirstFill first_fill = BeginFirstFill(inputs);
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
@@ -79,8 +72,10 @@ int main(int argc, char** argv) {
   // The layout's pixel places were drawn for classic controls: group box
   // titles on the frame line, bevelled panels on the button face.
   QApplication::setStyle(QStringLiteral("Windows"));
+  // The dialogs, the screen, sendmail and the network, for every window feature.
+  SystemWindowServices services;
   // The first window is the main one: its closing ends the program.
-  TForm1 form1(inputs);
+  TForm1 form1(inputs, services.Services());
   if (options.sys_root) form1.SetNowRoot(*options.sys_root);
   form1.ExpectFirstFill(std::move(first_fill));
   TForm2 form2;

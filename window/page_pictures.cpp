@@ -11,7 +11,6 @@
 #include "components/screen_capture.h"
 #include "window/controls.h"
 #include "window/drawn_frame.h"
-#include "window/form1.h"
 #include "window/frame_corner.h"
 #include "window/image.h"
 #include "window/user_dialogs.h"
@@ -30,8 +29,8 @@ constexpr std::array<PagePicture, 5> kPictures{{
 }};
 // clang-format on
 
-QTabWidget& PageControl(TForm1& form) {
-  return static_cast<QTabWidget&>(Control(form, "PageControl1"));
+QTabWidget& PageControl(QWidget& window) {
+  return static_cast<QTabWidget&>(Control(window, "PageControl1"));
 }
 
 // Where the screen cannot be read (a Wayland session refuses clients the
@@ -79,14 +78,15 @@ bool ShowsNothing(const QImage& picture) {
   return true;
 }
 
-void SavePagePicture(TForm1& form, const QWidget& page) {
+void SavePagePicture(const PagePictureTaker& taker, const QWidget& page) {
   const PagePicture* picture = PagePictureOf(page.objectName().toStdString());
   if (!picture) return;
-  TScreenCapture& capture = form.ScreenCapture1();
+  QWidget& form = taker.window;
+  TScreenCapture& capture = taker.capture;
   const QRect area = PagePictureRect(form.frameGeometry().topLeft());
   // The frame's logical corner is rounded; the picture starts at its true
   // corner, which at a scale of 2 may lie between two logical pixels.
-  const qreal ratio = CurrentScreenSource().DevicePixelRatio(area);
+  const qreal ratio = capture.Screen().DevicePixelRatio(area);
   const CoveringGrab grab =
       GrabCovering(QRect(FrameCornerInDevicePixels(form), DeviceSize(area.size(), ratio)), ratio);
   capture.JPeg = true;
@@ -102,21 +102,22 @@ void SavePagePicture(TForm1& form, const QWidget& page) {
                                       static_cast<qsizetype>(picture->file_name.size())));
 }
 
-void Image1Click(TForm1& form) {
-  RunUserAction(&form, [&form] {
-    if (QWidget* page = PageControl(form).currentWidget()) SavePagePicture(form, *page);
+void Image1Click(const PagePictureTaker& taker) {
+  RunUserAction(&taker.window, taker.dialogs, [&taker] {
+    if (QWidget* page = PageControl(taker.window).currentWidget()) SavePagePicture(taker, *page);
   });
 }
 
-void PageControl1Changing(TForm1& form, const QWidget& page) {
+void PageControl1Changing(const PagePictureTaker& taker, const QWidget& page) {
   const PagePicture* picture = PagePictureOf(page.objectName().toStdString());
   if (!picture || !picture->on_leaving) return;
-  RunUserAction(&form, [&form, &page] { SavePagePicture(form, page); });
+  RunUserAction(&taker.window, taker.dialogs, [&taker, &page] { SavePagePicture(taker, page); });
 }
 
-void ConnectPagePictures(TForm1& form) {
+void ConnectPagePictures(const PagePictureTaker& taker) {
+  QWidget& form = taker.window;
   auto* capture = qobject_cast<TImage*>(&Control(form, "Image1"));
-  QObject::connect(capture, &TImage::clicked, &form, [&form] { Image1Click(form); });
+  QObject::connect(capture, &TImage::clicked, &form, [taker] { Image1Click(taker); });
 
   // Qt tells of a page change only once it is made. Nothing is painted
   // before control returns to the event loop, so the page being left is put
@@ -125,13 +126,13 @@ void ConnectPagePictures(TForm1& form) {
   QTabWidget& pages = PageControl(form);
   auto shown = QPointer<QWidget>(pages.currentWidget());
   QObject::connect(&pages, &QTabWidget::currentChanged, &form,
-                   [&form, &pages, shown](int index) mutable {
+                   [taker, &pages, shown](int index) mutable {
                      QWidget* left = shown;
                      shown = pages.widget(index);
                      if (!left || left == shown) return;
                      const QSignalBlocker quiet(pages);
                      pages.setCurrentWidget(left);
-                     PageControl1Changing(form, *left);
+                     PageControl1Changing(taker, *left);
                      pages.setCurrentIndex(index);
                    });
 }

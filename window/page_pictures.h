@@ -7,7 +7,8 @@
 #include <string_view>
 
 class QWidget;
-class TForm1;
+class TScreenCapture;
+class UserDialogs;
 
 struct PagePicture {
   std::string_view page;       // the page's layout name
@@ -25,14 +26,22 @@ QRect PagePictureRect(QPoint outer_corner);
 // A screen that could not be read comes back all black; our window never is.
 bool ShowsNothing(const QImage& picture);
 
+// The window whose pages are pictured, the capture component that copies its screen, and the
+// error display a failed picture goes to.
+struct PagePictureTaker {
+  QWidget& window;
+  TScreenCapture& capture;
+  UserDialogs& dialogs;
+};
+
 // Captures the window's rectangle from the screen and writes the page's file;
 // throws "Cannot create file <name>" when it cannot be written.
-void SavePagePicture(TForm1& form, const QWidget& page);
+void SavePagePicture(const PagePictureTaker& taker, const QWidget& page);
 
 // A click on the capture picture: the page shown. A failure goes to the error display.
-void Image1Click(TForm1& form);
+void Image1Click(const PagePictureTaker& taker);
 // Before the page control leaves `page`, while it is still shown; the change always goes on.
-void PageControl1Changing(TForm1& form, const QWidget& page);
+void PageControl1Changing(const PagePictureTaker& taker, const QWidget& page);
 
-// Hooks the capture picture and the page control to the two handlers.
-void ConnectPagePictures(TForm1& form);
+// Hooks the window's capture picture and page control to the two handlers.
+void ConnectPagePictures(const PagePictureTaker& taker);

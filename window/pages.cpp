@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "window/controls.h"
-#include "window/form1.h"
 #include "window/image.h"
 #include "window/pictures.h"
 
@@ -38,8 +37,8 @@ void DecoratePrivacyLink(QWidget& form) {
 
 }  // namespace
 
-void DecoratePages(TForm1& form) {
-  qobject_cast<QLabel*>(&Control(form, "Image4"))->setPixmap(SummaryBackground());
-  DecoratePrivacyLink(form);
-  DecorateStrip(form);
+void DecoratePages(QWidget& window) {
+  qobject_cast<QLabel*>(&Control(window, "Image4"))->setPixmap(SummaryBackground());
+  DecoratePrivacyLink(window);
+  DecorateStrip(window);
 }

@@ -2,6 +2,6 @@
 // the strip's two picture buttons.
 #pragma once
 
-class TForm1;
+class QWidget;
 
-void DecoratePages(TForm1& form);
+void DecoratePages(QWidget& window);

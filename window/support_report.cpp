@@ -19,10 +19,10 @@
 #include "platform/mail_message.h"
 #include "platform/mail_submission.h"
 #include "platform/maker_addresses.h"
-#include "program/dump_file.h"
+#include "program/command_line.h"
 #include "window/controls.h"
-#include "window/form1.h"
 #include "window/form2.h"
+#include "window/form_state_owner.h"
 #include "window/image.h"
 #include "window/user_dialogs.h"
 
@@ -85,10 +85,10 @@ void ShowPrivacyStatement() {
 
 // Hands the report with "summary.jpg" of the current directory and the processor's dump attached
 // to the mail submission program; the picture is read first, so no mail leaves without it.
-MailOutcome SendSupportReport(const std::string& body, std::string dump) {
+MailOutcome SendSupportReport(MailSubmission& mail, const std::string& body, std::string dump) {
   // Checked before the attachment is read, so a second Submit during a slow
   // hand-over neither touches the file nor shows a message.
-  if (MailSubmissionUnderWay()) return MailOutcome::Busy;
+  if (mail.UnderWay()) return MailOutcome::Busy;
   std::optional<std::string> picture = ReadAttachment();
   if (!picture) return MailOutcome::NoAttachment;
   MailMessage message;
@@ -100,7 +100,7 @@ MailOutcome SendSupportReport(const std::string& body, std::string dump) {
   message.text = body;
   message.attachments = {{std::string(kAttachmentName), "image/jpeg", std::move(*picture)},
                          {std::string(kDumpName), "text/plain", std::move(dump)}};
-  return SubmitMail(ComposeMailMessage(message));
+  return mail.Submit(ComposeMailMessage(message));
 }
 
 }  // namespace
@@ -122,28 +122,29 @@ std::string ReportBody(const std::string& address, const std::string& name,
 }
 
 std::string MailedDump(const ActivationInputs& inputs) {
+  const std::string title = SavedDumpTitle(ProgramVersion("halvane"), true);
   // The machine is read by the first activation, which has run before the page can be used.
   if (inputs.machine.valid()) {
-    return DumpFileText(*inputs.machine.get(), "halvane", DumpedLeaves::kWithoutSerialNumber);
+    return DumpText(DumpedCpus(*inputs.machine.get(), DumpedLeaves::kWithoutSerialNumber), title);
   }
   const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
-  return DumpFileText(one, "halvane", DumpedLeaves::kWithoutSerialNumber);
+  return DumpText(DumpedCpus(one, DumpedLeaves::kWithoutSerialNumber), title);
 }
 
-void Button1Click(QWidget& page, const ActivationInputs& inputs) {
+void Button1Click(QWidget& page, const SupportReport& report) {
   const std::string body = ReportBody(
       Utf8(Typed<QLineEdit>(page, "Edit2").text()), Utf8(Typed<QLineEdit>(page, "Edit1").text()),
       ReportKindWords(Ticked(page, "CheckBox1"), Ticked(page, "CheckBox2"),
                       Ticked(page, "CheckBox3")),
       CommentLines(page));
-  const MailOutcome outcome = SendSupportReport(body, MailedDump(inputs));
+  const MailOutcome outcome = SendSupportReport(report.mail, body, MailedDump(report.inputs));
   if (outcome != MailOutcome::Sent && outcome != MailOutcome::Busy) {
-    CurrentDialogs().Information(page.window(), kFailureText);
+    report.dialogs.Information(page.window(), kFailureText);
   }
 }
 
-void Button3Click(TForm1& form) {
-  QWidget& page = Control(form, kSupportPage);
+void Button3Click(QWidget& window, FormStateOwner& form) {
+  QWidget& page = Control(window, kSupportPage);
   for (std::string_view box : kBoxes) Typed<QCheckBox>(page, box).setChecked(false);
   for (std::string_view edit : kEdits) Typed<QLineEdit>(page, edit).clear();
   Typed<QPlainTextEdit>(page, kComment).clear();
@@ -152,8 +153,9 @@ void Button3Click(TForm1& form) {
   form.ShowState();
 }
 
-void WireSupportReport(TForm1& form) {
-  QWidget& page = Control(form, kSupportPage);
+void WireSupportReport(QWidget& window, const SupportReport& report) {
+  QWidget& page = Control(window, kSupportPage);
+  FormStateOwner& form = report.form;
   auto enable = [&form] {
     ReportInputChanged(form.State());
     form.ShowState();
@@ -168,11 +170,14 @@ void WireSupportReport(TForm1& form) {
                    enable);
 
   QObject::connect(&Typed<QPushButton>(page, "Button1"), &QPushButton::clicked, &page,
-                   [&page, &form] {
-                     RunUserAction(page.window(), [&] { Button1Click(page, form.Inputs()); });
+                   [&page, report] {
+                     RunUserAction(page.window(), report.dialogs,
+                                   [&] { Button1Click(page, report); });
                    });
   QObject::connect(&Typed<QPushButton>(page, "Button3"), &QPushButton::clicked, &page,
-                   [&form] { RunUserAction(&form, [&form] { Button3Click(form); }); });
+                   [&window, &form, &dialogs = report.dialogs] {
+                     RunUserAction(&window, dialogs, [&] { Button3Click(window, form); });
+                   });
 
   // A click, or Space or Enter once Tab has brought the focus to it.
   QObject::connect(&Typed<TImage>(page, "Label187"), &TImage::clicked, &page,

@@ -7,8 +7,19 @@
 
 #include "form/activation.h"
 
+class FormStateOwner;
+class MailSubmission;
 class QWidget;
-class TForm1;
+class UserDialogs;
+
+// What the report's page works with: the window's state for Submit and Reset's enabling, what
+// the activations read (the processor mailed), the hand-over to sendmail and the message boxes.
+struct SupportReport {
+  FormStateOwner& form;
+  const ActivationInputs& inputs;
+  MailSubmission& mail;
+  UserDialogs& dialogs;
+};
 
 // "Bugreport ", "Betatester ", "Comment " for the ticked boxes, in that order.
 std::string ReportKindWords(bool bug_report, bool beta_tester, bool comment);
@@ -20,15 +31,15 @@ std::string ReportBody(const std::string& address, const std::string& name,
                        const std::vector<std::string>& comment_lines);
 
 // Connects the report's boxes, edits and buttons and the privacy statement
-// link on the main window's Support page.
-void WireSupportReport(TForm1& form);
+// link on the Support page of `window`.
+void WireSupportReport(QWidget& window, const SupportReport& report);
 
 // The dump the report attaches: every CPU `inputs` describe, leaf 3 (the processor serial
 // number) left out.
 std::string MailedDump(const ActivationInputs& inputs);
 
 // The handlers, by the names of their buttons: send the report as the page
-// shows it now, with the dump of the processor `inputs` describe; clear the page and disable
+// shows it now, with the dump of the processor the inputs describe; clear the page and disable
 // both buttons.
-void Button1Click(QWidget& page, const ActivationInputs& inputs);
-void Button3Click(TForm1& form);
+void Button1Click(QWidget& page, const SupportReport& report);
+void Button3Click(QWidget& window, FormStateOwner& form);

@@ -16,7 +16,6 @@
 #include "platform/http_client.h"
 #include "platform/maker_addresses.h"
 #include "window/controls.h"
-#include "window/form1.h"
 #include "window/form3.h"
 #include "window/user_dialogs.h"
 #include "window/version_line.h"
@@ -51,25 +50,6 @@ void Keep(QSaveFile& file) {
   }
 }
 
-// The file is the client's receive stream while this lives, so the client
-// never keeps a pointer to a closed file.
-class ReceiveStream {
- public:
-  ReceiveStream(HttpClient& http, QIODevice& file, qint64 limit) : http_(http) {
-    http_.RcvdStream = &file;
-    http_.ReceiveLimit = limit;
-  }
-  ~ReceiveStream() {
-    http_.RcvdStream = nullptr;
-    http_.ReceiveLimit = 0;
-  }
-  ReceiveStream(const ReceiveStream&) = delete;
-  ReceiveStream& operator=(const ReceiveStream&) = delete;
-
- private:
-  HttpClient& http_;
-};
-
 struct Fetch {
   bool succeeded = true;
   // The maker sent a response over the verified connection, whatever it said;
@@ -78,10 +58,9 @@ struct Fetch {
 };
 
 // Only the client's own error counts as a failed transfer.
-Fetch FetchInto(HttpClient& http, QSaveFile& file, qint64 limit) {
-  const ReceiveStream stream(http, file, limit);
+Fetch FetchInto(HttpClient& http, const QString& url, QSaveFile& file, qint64 limit) {
   try {
-    http.Get();
+    http.Get({url, &file, limit});
     return {};
   } catch (const HttpError& error) {
     return {false, error.StatusCode() != 0};
@@ -132,55 +111,48 @@ class CloseWatcher : public QObject {
 
 }  // namespace
 
-HttpClient& UpdateCheckClient(TForm1& form) {
-  const QString name = QStringLiteral("HttpCli1");
-  if (auto* client = form.findChild<HttpClient*>(name, Qt::FindDirectChildrenOnly)) return *client;
-  auto* client = new HttpClient(&form);
-  client->setObjectName(name);
-  return *client;
+void WireUpdateCheck(QWidget& window, UpdateCheck check) {
+  auto* button = qobject_cast<QAbstractButton*>(&Control(window, "Button2"));
+  QObject::connect(button, &QAbstractButton::clicked, &window,
+                   [&window, check = std::move(check)] {
+                     RunUserAction(&window, check.dialogs,
+                                   [&window, &check] { Button2Click(window, check); });
+                   });
+  window.installEventFilter(new CloseWatcher(&window));
 }
 
-void WireUpdateCheck(TForm1& form) {
-  auto* check = qobject_cast<QAbstractButton*>(&Control(form, "Button2"));
-  QObject::connect(check, &QAbstractButton::clicked, &form,
-                   [&form] { RunUserAction(&form, [&form] { Button2Click(form); }); });
-  form.installEventFilter(new CloseWatcher(&form));
-}
-
-void Button2Click(TForm1& form) {
-  HttpClient& http = UpdateCheckClient(form);
+void Button2Click(QWidget& window, const UpdateCheck& check) {
+  HttpClient& http = check.http;
   // The window lets Check be clicked during a transfer; that click must leave
   // the running transfer's address and receive file alone.
   if (http.Busy()) return;
-  UserDialogs& dialogs = CurrentDialogs();
+  UserDialogs& dialogs = check.dialogs;
 
-  http.URL = Address(kVersionHost, "/ver.txt");
   Fetch fetch;
   std::string received;
   {
     QSaveFile version_file(QString::fromLatin1(kVersionFile));
     CreateReceiveFile(version_file);
-    fetch = FetchInto(http, version_file, kVersionFileLimit);
+    fetch = FetchInto(http, Address(kVersionHost, "/ver.txt"), version_file, kVersionFileLimit);
     if (fetch.answered) {
       Keep(version_file);
       received = TakeVersionFile();
     }
   }
   if (!fetch.succeeded) {
-    dialogs.Information(&form, QStringLiteral("Checking for version failed."));
+    dialogs.Information(&window, QStringLiteral("Checking for version failed."));
   }
   const int newest = VersionFileBuild(received);
-  if (newest <= form.BuildNumber()) {
-    dialogs.Information(&form, QStringLiteral("Your version are up to date."));
+  if (newest <= check.build_number()) {
+    dialogs.Information(&window, QStringLiteral("Your version are up to date."));
     return;
   }
-  if (!dialogs.Confirm(&form, QStringLiteral("There is a new version avaible, download it?"))) {
+  if (!dialogs.Confirm(&window, QStringLiteral("There is a new version avaible, download it?"))) {
     return;
   }
 
-  http.URL = Address(kDownloadHost, "/halvane2.zip");
   const std::optional<QString> chosen = dialogs.SaveFileName(
-      &form, {QStringLiteral("Where to save the file"), QStringLiteral("halvane2.zip"), true});
+      &window, {QStringLiteral("Where to save the file"), QStringLiteral("halvane2.zip"), true});
   if (!chosen) return;
   const QFileInfo target(*chosen);
   // The chosen folder becomes the current one, where later pictures go too.
@@ -189,11 +161,11 @@ void Button2Click(TForm1& form) {
   CreateReceiveFile(archive);
   {
     const DownloadNotice notice;
-    fetch = FetchInto(http, archive, 0);
+    fetch = FetchInto(http, Address(kDownloadHost, "/halvane2.zip"), archive, 0);
   }
   if (fetch.answered) Keep(archive);
-  if (!fetch.succeeded) dialogs.Information(&form, QStringLiteral("The download failed."));
-  dialogs.Information(&form, QStringLiteral("Finish downloading."));
+  if (!fetch.succeeded) dialogs.Information(&window, QStringLiteral("The download failed."));
+  dialogs.Information(&window, QStringLiteral("Finish downloading."));
 }
 
 void FormClose() {

@@ -5,13 +5,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-namespace {
-
-QtUserDialogs qt_dialogs;
-UserDialogs* current = &qt_dialogs;
-
-}  // namespace
-
 void QtUserDialogs::Information(QWidget* parent, const QString& text) {
   QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
 }
@@ -37,22 +30,10 @@ std::optional<QString> QtUserDialogs::SaveFileName(QWidget* parent,
   return dialog.selectedFiles().constFirst();
 }
 
-UserDialogs& CurrentDialogs() {
-  return *current;
-}
-
-ScopedUserDialogs::ScopedUserDialogs(UserDialogs& dialogs) : previous_(current) {
-  current = &dialogs;
-}
-
-ScopedUserDialogs::~ScopedUserDialogs() {
-  current = previous_;
-}
-
-void RunUserAction(QWidget* parent, const std::function<void()>& action) {
+void RunUserAction(QWidget* parent, UserDialogs& dialogs, const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& error) {
-    CurrentDialogs().Error(parent, QString::fromLocal8Bit(error.what()));
+    dialogs.Error(parent, QString::fromLocal8Bit(error.what()));
   }
 }

@@ -39,21 +39,6 @@ class QtUserDialogs final : public UserDialogs {
   std::optional<QString> SaveFileName(QWidget* parent, const SaveDialogRequest& request) override;
 };
 
-// The dialogs every question of the program goes through.
-UserDialogs& CurrentDialogs();
-
-// Installs dialogs for the guard's lifetime and restores the previous ones.
-class ScopedUserDialogs {
- public:
-  explicit ScopedUserDialogs(UserDialogs& dialogs);
-  ~ScopedUserDialogs();
-  ScopedUserDialogs(const ScopedUserDialogs&) = delete;
-  ScopedUserDialogs& operator=(const ScopedUserDialogs&) = delete;
-
- private:
-  UserDialogs* previous_;
-};
-
 // Runs one user action. An error ends the action and its text goes to the
-// error display, as the window system does for an event handler that fails.
-void RunUserAction(QWidget* parent, const std::function<void()>& action);
+// error display of `dialogs`, as the window system does for an event handler that fails.
+void RunUserAction(QWidget* parent, UserDialogs& dialogs, const std::function<void()>& action);

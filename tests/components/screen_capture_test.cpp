@@ -33,8 +33,7 @@ class PatternScreen final : public ScreenSource {
 class ScreenCapture : public ::testing::Test {
  protected:
   PatternScreen screen;
-  ScopedScreenSource guard{screen};
-  TScreenCapture capture;
+  TScreenCapture capture{screen};
 };
 
 TEST_F(ScreenCapture, ACaptureReplacesOnlyTheImageOfItsKind) {
@@ -132,9 +131,8 @@ class ScaledCapture : public ::testing::TestWithParam<Scale> {};
 // screen's device pixel ratio, every device pixel as the screen gave it.
 TEST_P(ScaledCapture, ThePictureKeepsTheScreensDevicePixels) {
   ScaledScreen screen(GetParam().ratio);
-  ScopedScreenSource guard(screen);
   EXPECT_EQ(DeviceSize(QSize(361, 613), GetParam().ratio), GetParam().picture);
-  TScreenCapture capture;
+  TScreenCapture capture(screen);
   capture.JPeg = true;
   capture.CaptureScreen(357, 357 + 361, 108, 108 + 613, false);
   const QImage& bitmap = capture.Shot2()->Bitmap();
@@ -179,13 +177,12 @@ class DevicePatternScreen final : public ScreenSource {
 TEST(GrabCovering, CutsTheExactDeviceRectangleFromTheLogicalGrabAroundIt) {
   for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
     DevicePatternScreen screen(ratio);
-    ScopedScreenSource guard(screen);
     for (QPoint corner : {QPoint(714, 216), QPoint(715, 217), QPoint(716, 3), QPoint(1, 0)}) {
       const QRect device(corner, QSize(722, 97));
       const CoveringGrab grab = GrabCovering(device, ratio);
       SCOPED_TRACE(testing::Message()
                    << "ratio " << ratio << " at " << corner.x() << "," << corner.y());
-      TScreenCapture capture;
+      TScreenCapture capture(screen);
       const QRect& area = grab.logical;
       capture.CaptureScreen(area.left(), area.left() + area.width(), area.top(),
                             area.top() + area.height(), false);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "cpu/machine.h"
-#include "program/dump_file.h"
+#include "platform/cpuid_dump.h"
+#include "program/command_line.h"
 #include "support/dump_fixture.h"
 
 namespace {
@@ -29,6 +30,13 @@ std::string FirstDifference(const Machine& a, const Machine& b) {
   return "";
 }
 
+// The dump a program saves of `machine`, as halvane-report --save-dump and the support mail do.
+std::string Saved(const Machine& machine, DumpedLeaves which = DumpedLeaves::kAll) {
+  return DumpText(DumpedCpus(machine, which),
+                  SavedDumpTitle(ProgramVersion("halvane-report"),
+                                 which == DumpedLeaves::kWithoutSerialNumber));
+}
+
 Machine ReadBack(const std::string& text) {
   return MachineFromDump(ParseMachineDump(text, "written"));
 }
@@ -38,7 +46,7 @@ TEST(MachineDumpFile, EveryFixtureReadsBackAsItWasRead) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(TestDataPath(""))) {
     if (entry.path().extension() != ".txt") continue;
     const Machine machine = ReadMachineDump(entry.path().string());
-    const std::string text = DumpFileText(machine, "halvane-report");
+    const std::string text = Saved(machine);
     EXPECT_EQ(FirstDifference(machine, ReadBack(text)), "") << entry.path();
     ++count;
   }
@@ -48,7 +56,7 @@ TEST(MachineDumpFile, EveryFixtureReadsBackAsItWasRead) {
 TEST(MachineDumpFile, ThisMachineReadsBackAsItWasRead) {
   const Machine machine = ReadLiveMachine();
   ASSERT_FALSE(machine.cpus.empty());
-  EXPECT_EQ(FirstDifference(machine, ReadBack(DumpFileText(machine, "halvane"))), "");
+  EXPECT_EQ(FirstDifference(machine, ReadBack(Saved(machine))), "");
 }
 
 // The processor serial number (leaf 3) stays out of a dump that leaves the machine; everything
@@ -56,7 +64,7 @@ TEST(MachineDumpFile, ThisMachineReadsBackAsItWasRead) {
 TEST(MachineDumpFile, TheSerialNumberCanBeLeftOut) {
   const Machine machine = ReadMachineDump(TestDataPath("intel/pentium-iii-katmai.txt"));
   ASSERT_TRUE(machine.cpus[0].Has(3));
-  const std::string text = DumpFileText(machine, "halvane", DumpedLeaves::kWithoutSerialNumber);
+  const std::string text = Saved(machine, DumpedLeaves::kWithoutSerialNumber);
   EXPECT_NE(text.substr(0, text.find('\n')).find("leaf 3 left out"), std::string::npos) << text;
   const Machine sent = ReadBack(text);
   EXPECT_FALSE(sent.cpus[0].Has(3));

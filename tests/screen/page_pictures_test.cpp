@@ -15,7 +15,6 @@
 #include "components/screen_capture.h"
 #include "support/clicks.h"
 #include "support/jpeg_layout.h"
-#include "support/recording_dialogs.h"
 #include "support/shown_window.h"
 #include "window/controls.h"
 
@@ -62,7 +61,6 @@ class ScreenPictures : public ShownWindowTest {
   }
 
   QTemporaryDir folder;
-  ScopedRecordingDialogs record;
 
  private:
   QString home_ = QDir::currentPath();
@@ -91,7 +89,7 @@ TEST_F(ScreenPictures, LeavingAPageAndTheCapturePictureWriteWhatTheScreenShows) 
   Click(Control(form(), "Image1"));
   EXPECT_EQ(Files(), (QStringList{"cache.jpg", "summary.jpg"}));
   EXPECT_LT(MeanDifference(QImage("cache.jpg"), cache), kJpegTolerance);
-  EXPECT_TRUE(record.dialogs.shown.empty());
+  EXPECT_TRUE(dialogs().shown.empty());
 }
 
 TEST_F(ScreenPictures, OnTheSupportPageOnlyTheCapturePictureWrites) {
@@ -118,9 +116,9 @@ class UnreadableScreen final : public ScreenSource {
 };
 
 TEST_F(ScreenPictures, WhereTheScreenCannotBeReadThePictureShowsThePageNotBlack) {
-  Show(true);
   UnreadableScreen unreadable;
-  ScopedScreenSource guard(unreadable);
+  services().screen = &unreadable;
+  Show(true);
   Click(Control(form(), "Image1"));
   const QImage picture("summary.jpg");
   ASSERT_EQ(picture.size(), DeviceSize(kPicture.size(), Ratio()));
@@ -148,7 +146,8 @@ TEST_F(ScreenPictures, AWindowPartlyOffTheScreenKeepsWhatIsOnIt) {
                               kSettleMs));
   WaitUntilOnScreen();
   const QImage on_screen = SteadyScreen(QRect(1100, 300, 180, 613));
-  TScreenCapture capture;
+  QtScreenSource screen;
+  TScreenCapture capture(screen);
   capture.CaptureScreen(1100, 1461, 300, 913, false);
   const QImage& bitmap = *capture.Shot1();
   ASSERT_EQ(bitmap.size(), DeviceSize(QSize(361, 613), Ratio()));

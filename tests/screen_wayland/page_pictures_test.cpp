@@ -14,7 +14,6 @@
 
 #include "support/clicks.h"
 #include "support/jpeg_layout.h"
-#include "support/recording_dialogs.h"
 #include "window/controls.h"
 #include "window/window_fixture.h"
 
@@ -56,7 +55,6 @@ class WaylandWindow : public WindowTest {
   }
 
   QTemporaryDir folder;
-  ScopedRecordingDialogs record;
 
  private:
   QString home_ = QDir::currentPath();
@@ -83,7 +81,7 @@ TEST_F(WaylandWindow, APagePictureIsTheWindowAsTheCompositorShowsItTitleBarInclu
   QTest::qWait(500);  // the first frames reach the compositor
 
   Click(Control(form(), "Image1"));
-  ASSERT_TRUE(record.dialogs.shown.empty());
+  ASSERT_TRUE(dialogs().shown.empty());
   const QImage picture("summary.jpg");
   ASSERT_EQ(picture.size(), QSize(361, 613));
 

@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "form/control_names.h"
-#include "support/recording_dialogs.h"
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/image.h"
@@ -156,7 +155,6 @@ class Keyboard : public Accessibility {
   }
 
   QTemporaryDir folder;
-  ScopedRecordingDialogs record;
 
  private:
   QString home_ = QDir::currentPath();
@@ -184,7 +182,7 @@ TEST_F(Keyboard, TabReachesThePicturesAndTheLinkAndSpaceOrEnterUsesThem) {
   Control(form(), control::kCapturePicture).setFocus(Qt::TabFocusReason);
   QTest::keyClick(&Control(form(), control::kCapturePicture), Qt::Key_Enter);
   EXPECT_TRUE(QFile::exists("Support.jpg"));
-  EXPECT_TRUE(record.dialogs.shown.empty());
+  EXPECT_TRUE(dialogs().shown.empty());
 
   // The exit picture: its click would end the test program, so only the
   // click itself is watched.

@@ -77,7 +77,8 @@ TEST(ChooseDisplay, HandsTheToolkitOnlyADisplayThatAnswers) {
   const Case cases[] = {
       {{"", "", ""}, kNone, "", "", "no display to show the window on"},
       {{"", ":0", ""}, kX, "xcb", "xcb", ""},
-      {{"", ":0", "wayland-0"}, kBoth, "xcb", "", ""},
+      // A Wayland session with XWayland: its own platform.
+      {{"", ":0", "wayland-0"}, kBoth, "wayland", "wayland", ""},
       {{"", "", "wayland-0"}, kWayland, "wayland", "wayland", ""},
       // A variable left over from another session: X is told, and the user is told why.
       {{"", ":0", "wayland-0"}, kX, "xcb", "xcb",

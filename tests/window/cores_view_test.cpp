@@ -13,6 +13,7 @@
 #include "tests/now/sys_tree.h"
 #include "window/controls.h"
 #include "window/form1.h"
+#include "window/window_services.h"
 
 namespace {
 
@@ -29,9 +30,11 @@ constexpr int kClockColumn = static_cast<int>(CoresColumn::kClock);
 TEST(CoresViewWindow, OpensFromTheSummaryAndReadsOnlyWhileShown) {
   SysTree tree("hybrid-laptop");
   SimulatedTimeSource clock(3000);
+  SystemWindowServices services;
   TForm1 form(MakeActivationInputs(std::make_shared<const Machine>(ReadMachineDump(
                                        TestDataPath("whole-machine/core-ultra-7-155h.txt"))),
-                                   clock));
+                                   clock),
+              services.Services());
   form.SetNowRoot(tree.root());
   form.show();
   form.activateWindow();

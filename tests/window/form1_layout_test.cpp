@@ -22,6 +22,7 @@
 #include "window/form2.h"
 #include "window/form3.h"
 #include "window/game_info.h"
+#include "window/window_services.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ constexpr Expected kControls[] = {
 
 class Form1Layout : public ::testing::Test {
  protected:
-  TForm1 form{ThisMachineInputs()};
+  SystemWindowServices services;
+  TForm1 form{ThisMachineInputs(), services.Services()};
 
   // A page gets its final size only when it is first shown; shown off any
   // screen the window is never activated, so no activation runs.

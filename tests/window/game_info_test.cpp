@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "components/screen_capture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +42,7 @@ class GameInfoTest : public ::testing::Test {
 
 TEST_F(GameInfoTest, CollectsTextsOnceAndLeavesWindowsOnlyFactsEmpty) {
   QObject owner;
-  auto* info = new TGameInfo(&owner, files_);
+  auto* info = new TGameInfo(&owner, nullptr, files_);
   utsname names{};
   ASSERT_EQ(uname(&names), 0);
 
@@ -56,10 +58,27 @@ TEST_F(GameInfoTest, CollectsTextsOnceAndLeavesWindowsOnlyFactsEmpty) {
   }
   // The texts are published as properties too.
   EXPECT_EQ(info->property("CPUvendor").value<std::string>(), "GenuineIntel");
+  // Without a screen there are no display settings.
+  EXPECT_EQ(info->DispResu(), "");
+  EXPECT_EQ(info->BitsPixel(), "");
+}
+
+class FixedScreen final : public ScreenSource {
+ public:
+  QImage Grab(const QRect&) override { return {}; }
+  QRect ScreenRect() override { return {0, 0, 1280, 1024}; }
+  int Depth() override { return 24; }
+};
+
+TEST_F(GameInfoTest, DisplaySettingsAreTheScreensItIsGiven) {
+  FixedScreen screen;
+  const TGameInfo info(nullptr, &screen, files_);
+  EXPECT_EQ(info.DispResu(), "1280,1024");
+  EXPECT_EQ(info.BitsPixel(), "24");
 }
 
 TEST_F(GameInfoTest, MemoryFiguresAreWholeKilobytesBeyondFourGibibytes) {
-  TGameInfo info(nullptr, files_);
+  TGameInfo info(nullptr, nullptr, files_);
   EXPECT_EQ(info.dwMemoryLoad(), 75u);  // (16318784 - 4079696) * 100 / 16318784, rounded down
   EXPECT_EQ(info.dwTotalPhys(), 16318784u);
   EXPECT_EQ(info.dwAvailPhys(), 4079696u);
@@ -75,7 +94,7 @@ TEST_F(GameInfoTest, MemoryFiguresAreWholeKilobytesBeyondFourGibibytes) {
 }
 
 TEST_F(GameInfoTest, SystemFigures) {
-  TGameInfo info(nullptr, files_);
+  TGameInfo info(nullptr, nullptr, files_);
   EXPECT_EQ(info.PageSize(), static_cast<uint64_t>(sysconf(_SC_PAGESIZE)));
   EXPECT_EQ(info.NumberOfProcessors(), static_cast<uint64_t>(sysconf(_SC_NPROCESSORS_ONLN)));
   EXPECT_NE(info.ActiveProcessorMask(), 0u);

@@ -14,7 +14,6 @@
 #include "components/screen_capture.h"
 #include "support/clicks.h"
 #include "support/jpeg_layout.h"
-#include "support/recording_dialogs.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -49,8 +48,6 @@ class PagePictures : public WindowTest {
   }
   QTabWidget& Pages() { return static_cast<QTabWidget&>(Control(form(), "PageControl1")); }
 
-  ScopedRecordingDialogs record;
-
  private:
   QString home_ = QDir::currentPath();
   std::vector<std::unique_ptr<QTemporaryDir>> folders_;
@@ -65,7 +62,7 @@ TEST_F(PagePictures, TheCapturePictureWritesThePageShown) {
     Click(Control(form(), "Image1"));
     EXPECT_EQ(Files(), QStringList{QString::fromLatin1(names[page])});
   }
-  EXPECT_TRUE(record.dialogs.shown.empty());
+  EXPECT_TRUE(dialogs().shown.empty());
 }
 
 TEST_F(PagePictures, LeavingAPageWritesItsPictureExceptTheSupportPage) {
@@ -88,7 +85,8 @@ TEST_F(PagePictures, LeavingAPageWritesItsPictureExceptTheSupportPage) {
 
 TEST_F(PagePictures, TheSamePageTwiceKeepsOnlyTheLaterPicture) {
   PlainScreen screen;
-  ScopedScreenSource guard(screen);
+  services().screen = &screen;
+  OpenOn(1000);
   Pages().setCurrentIndex(4);
   EnterFreshFolder();
   Click(Control(form(), "Image1"));
@@ -115,13 +113,13 @@ TEST_F(PagePictures, AFileThatCannotBeWrittenIsShownAndThePageChangesAnyway) {
     SCOPED_TRACE(c.what);
     Pages().setCurrentIndex(2);
     Pages().setCurrentIndex(0);
-    record.dialogs.shown.clear();
+    dialogs().shown.clear();
     EnterFreshFolder();
     c.prepare(QDir::currentPath());
     const QStringList before = Files();
 
     Pages().setCurrentIndex(1);
-    EXPECT_EQ(record.dialogs.shown,
+    EXPECT_EQ(dialogs().shown,
               std::vector<std::string>{"error: Cannot create file summary.jpg"});
     EXPECT_EQ(Pages().currentIndex(), 1);
     EXPECT_EQ(Files(), before);

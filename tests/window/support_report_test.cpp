@@ -25,7 +25,6 @@
 #include "platform/cpuid_dump.h"
 #include "platform/mail_submission.h"
 #include "support/mail_sink.h"
-#include "support/recording_dialogs.h"
 #include "window/form2.h"
 #include "window_fixture.h"
 
@@ -82,8 +81,8 @@ class SupportPageTest : public WindowTest {
     EXPECT_EQ(Enabled("Button3"), enabled);
   }
   void Submit() { Get<QPushButton>("Button1").click(); }
-
-  ScopedRecordingDialogs record_;
+  // The window's hand-over to sendmail, which the test sets before sending.
+  MailSubmission& mail() { return services().mail; }
 };
 
 TEST_F(SupportPageTest, EveryInputEnablesBothButtonsAndResetDisablesThemLast) {
@@ -179,7 +178,7 @@ class SupportMailTest : public SupportPageTest {
   void SendmailIn(const char* folder, const char* script = nullptr) {
     QDir home(Path("home"));
     home.mkdir(folder);
-    sendmail_ = std::make_unique<ScopedSendmailSettings>(
+    mail() = MailSubmission(
         SendmailSettings{{home.filePath(folder)}, DefaultSendmailSettings().time_limit});
     if (!script) return;
     QFile program(home.filePath(folder) + QStringLiteral("/sendmail"));
@@ -236,7 +235,6 @@ class SupportMailTest : public SupportPageTest {
   QByteArray saved_home_;
   QString saved_cwd_;
   std::optional<MailSink> sink_;
-  std::unique_ptr<ScopedSendmailSettings> sendmail_;
 };
 
 TEST_F(SupportMailTest, ArrivesWithTheBodyOfTheMomentAndThePictureAttached) {
@@ -272,7 +270,7 @@ TEST_F(SupportMailTest, ArrivesWithTheBodyOfTheMomentAndThePictureAttached) {
     ExpectInputs(cases[i].inputs);  // sending clears nothing
     ExpectButtons(true);
   }
-  EXPECT_EQ(record_.dialogs.shown, std::vector<std::string>{});
+  EXPECT_EQ(dialogs().shown, std::vector<std::string>{});
 }
 
 // The processor serial number stays on the machine: a Pentium III's leaf 3 is not mailed.
@@ -318,7 +316,7 @@ TEST_P(SupportMailFailureTest, ShowsTheOneMessageAndKeepsTheInputs) {
   const Inputs inputs{{true, false, true}, "a@example.org", "A", "text"};
   Fill(inputs);
   Submit();
-  EXPECT_EQ(record_.dialogs.shown, std::vector<std::string>{kFailure});
+  EXPECT_EQ(dialogs().shown, std::vector<std::string>{kFailure});
   ExpectInputs(inputs);
   ExpectButtons(true);
   EXPECT_EQ(Arrived(), 0u);
@@ -359,21 +357,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SupportMailFailureTest, ::testing::ValuesIn(kFai
 
 TEST_F(SupportMailTest, SilentServerIsGivenUpWhileTheWindowKeepsRunning) {
   StartSink(MailSink::Mode::Silent);
-  ScopedSendmailSettings settings(
-      {DefaultSendmailSettings().folders, std::chrono::milliseconds(500)});
+  mail() = MailSubmission({DefaultSendmailSettings().folders, std::chrono::milliseconds(500)});
   Fill({{true, false, false}, "a@example.org", "A", "text"});
 
   // Runs only if the window's events flow during the wait; a second Submit
   // then must return at once without a second hand-over or message.
   bool ran_during_wait = false;
   QTimer::singleShot(50, [&] {
-    ran_during_wait = MailSubmissionUnderWay();
+    ran_during_wait = mail().UnderWay();
     Submit();
   });
   Submit();
   EXPECT_TRUE(ran_during_wait);
-  EXPECT_FALSE(MailSubmissionUnderWay());
-  EXPECT_EQ(record_.dialogs.shown, std::vector<std::string>{kFailure});
+  EXPECT_FALSE(mail().UnderWay());
+  EXPECT_EQ(dialogs().shown, std::vector<std::string>{kFailure});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/dump_fixture.h"
 #include "window/controls.h"
 #include "window/form1.h"
+#include "window/window_services.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ std::vector<PanelTexts> TodayTexts() {
 }
 
 TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
-  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime())};
+  SystemWindowServices services;
+  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime()), services.Services()};
   for (const PanelTexts& panel : TodayTexts()) {
     auto* label = qobject_cast<QLabel*>(&Control(form, panel.panel));
     ASSERT_NE(label, nullptr) << panel.panel;
@@ -71,7 +73,8 @@ TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
 
 // The captions added beside the processor's name end before their panels begin.
 TEST(TodayTextsFit, CoresAndThreadsCaptionsStayClearOfTheirPanels) {
-  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime())};
+  SystemWindowServices services;
+  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime()), services.Services()};
   for (const auto& [caption, panel] : {std::pair{"Label300", "Panel40"}, {"Label301", "Panel41"}}) {
     auto* label = qobject_cast<QLabel*>(&Control(form, caption));
     ASSERT_NE(label, nullptr) << caption;
@@ -81,7 +84,8 @@ TEST(TodayTextsFit, CoresAndThreadsCaptionsStayClearOfTheirPanels) {
 }
 
 TEST(TodayTextsFit, EveryFlagOfTodaysFeaturesetFitsItsLabelAndFrame) {
-  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime())};
+  SystemWindowServices services;
+  TForm1 form{MakeActivationInputs(CpuidState(), SystemTime()), services.Services()};
   form.setAttribute(Qt::WA_DontShowOnScreen);
   form.show();
   QWidget& page = Control(form, "TabSheet3");
@@ -118,7 +122,8 @@ class TodaysDetailPage {
       : clock_(3000),
         form_(MakeActivationInputs(
             std::make_shared<const Machine>(ReadMachineDump(TestDataPath(whole_machine_dump))),
-            clock_)) {
+            clock_),
+              services_.Services()) {
     form_.setAttribute(Qt::WA_DontShowOnScreen);
     form_.show();
     form_.FormActivate();
@@ -139,6 +144,7 @@ class TodaysDetailPage {
 
  private:
   SimulatedTimeSource clock_;
+  SystemWindowServices services_;
   TForm1 form_;
 };
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include "platform/http_client.h"
-#include "support/recording_dialogs.h"
 #include "support/scripted_http_server.h"
 #include "support/test_certificates.h"
 #include "window/form3.h"
@@ -81,23 +81,30 @@ class UpdateCheckTest : public WindowTest {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     QDir::setCurrent(dir_.path());
-    Open("intel/pentium-4-1.60-northwood.txt", 1600);
-    form().FormActivate();
+    UseDump("intel/pentium-4-1.60-northwood.txt");
     ASSERT_TRUE(server_.Listen());
-    http().Loopback = server_.Route(certificates_.Authority());
+    Connect({std::chrono::milliseconds(30'000), server_.Route(certificates_.Authority())});
     ASSERT_TRUE(QDir(dir_.path()).mkdir("downloads"));
   }
   void TearDown() override { QDir::setCurrent(previous_dir_); }
 
-  HttpClient& http() { return UpdateCheckClient(form()); }
+  // A fresh window, filled, whose client reaches the hosts as `settings` say.
+  void Connect(HttpSettings settings) {
+    auto client = std::make_unique<HttpClient>(std::move(settings));
+    // The window being replaced holds the client being replaced until it is gone.
+    std::swap(services().http, client);
+    OpenOn(1600);
+    form().FormActivate();
+  }
+  HttpClient& http() { return *services().http; }
   void Check() { qobject_cast<QAbstractButton*>(&Control(form(), "Button2"))->click(); }
-  Shown& shown() { return record_.dialogs.shown; }
+  Shown& shown() { return dialogs().shown; }
   QString Downloads() const { return dir_.filePath("downloads"); }
   QString ArchivePath() const { return dir_.filePath("downloads/halvane2.zip"); }
   // Answers Yes to the offer and picks the archive's place in the save dialog.
   void AcceptDownload() {
-    record_.dialogs.confirm_answers = {true};
-    record_.dialogs.save_answers = {ArchivePath()};
+    dialogs().confirm_answers = {true};
+    dialogs().save_answers = {ArchivePath()};
   }
   void ExpectNoticeGone() {
     EXPECT_FALSE(form3_.isVisible());
@@ -106,7 +113,6 @@ class UpdateCheckTest : public WindowTest {
 
   QTemporaryDir dir_;
   QString previous_dir_ = QDir::currentPath();
-  ScopedRecordingDialogs record_;
   const TestCertificates certificates_;
   ScriptedHttpServer server_{certificates_.Makers()};
   TForm3 form3_;
@@ -140,32 +146,29 @@ TEST_F(UpdateCheckTest, VersionFileDecidesWhatTheCheckSays) {
   }
 }
 
-// The window starts without a network manager; the first click places the
-// client, and every later click uses that same one.
-TEST_F(UpdateCheckTest, FirstCheckPlacesTheWindowsOneClient) {
-  OpenOn(1600);
-  form().FormActivate();
-  EXPECT_TRUE(form().findChildren<HttpClient*>().isEmpty());
+// A program that never checks makes no network manager; the first fetch makes the client's one,
+// and every later check uses that same one.
+TEST_F(UpdateCheckTest, FirstFetchMakesTheClientsOneNetworkManager) {
   // A folder where the version file goes ends the first check before any request.
   ASSERT_TRUE(QDir().mkdir("ver.txt"));
   Check();
   EXPECT_EQ(shown(), (Shown{"error: Cannot create file ver.txt"}));
-  const QList<HttpClient*> clients = form().findChildren<HttpClient*>();
-  ASSERT_EQ(clients.size(), 1);
-  EXPECT_EQ(clients.front()->objectName(), "HttpCli1");
+  EXPECT_TRUE(http().findChildren<QNetworkAccessManager*>().isEmpty());
 
   ASSERT_TRUE(QDir().rmdir("ver.txt"));
-  clients.front()->Loopback = server_.Route(certificates_.Authority());
-  server_.replies = {Serve("108")};
+  server_.replies = {Serve("108"), Serve("108")};
   shown().clear();
   Check();
-  EXPECT_EQ(shown(), (Shown{kUpToDate}));
-  EXPECT_EQ(server_.requests.size(), 1u);
-  EXPECT_EQ(form().findChildren<HttpClient*>(), clients);
+  const QList<QNetworkAccessManager*> managers = http().findChildren<QNetworkAccessManager*>();
+  ASSERT_EQ(managers.size(), 1);
+  Check();
+  EXPECT_EQ(shown(), (Shown{kUpToDate, kUpToDate}));
+  EXPECT_EQ(server_.requests.size(), 2u);
+  EXPECT_EQ(http().findChildren<QNetworkAccessManager*>(), managers);
 }
 
 TEST_F(UpdateCheckTest, UnreachableVersionHostIsAFailedCheck) {
-  http().SilenceLimit = std::chrono::milliseconds(200);
+  constexpr std::chrono::milliseconds kSilence(200);
   const LoopbackHosts server = server_.Route(certificates_.Authority());
   const ScriptedReply silence = {"", {}, "", false};
   const struct {
@@ -184,8 +187,12 @@ TEST_F(UpdateCheckTest, UnreachableVersionHostIsAFailedCheck) {
        {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nab", {}, "", false},
        "ab"},
   };
+  // One client for each route, so the failures on the server's route are left in the client
+  // that then asks that server again.
+  std::optional<quint16> connected;
   for (const auto& c : cases) {
-    http().Loopback = c.route;
+    if (connected != c.route.port) Connect({kSilence, c.route});
+    connected = c.route.port;
     server_.identities().clear();
     if (!c.tls) server_.identities().push_back(std::nullopt);
     server_.replies = {c.reply};
@@ -194,7 +201,7 @@ TEST_F(UpdateCheckTest, UnreachableVersionHostIsAFailedCheck) {
     EXPECT_EQ(shown(), (Shown{kFailedCheck, NotANumber(c.line)})) << c.what;
   }
   // None of them holds up the next check once the host answers again.
-  http().Loopback = server;
+  ASSERT_EQ(connected.value_or(0), server.port);
   server_.identities().clear();
   server_.replies = {Serve("108")};
   shown().clear();
@@ -367,7 +374,7 @@ TEST_F(UpdateCheckTest, ChunkedDownloadCutOffIsAFailedDownload) {
 
 TEST_F(UpdateCheckTest, CancelledSaveDialogEndsTheCheckQuietly) {
   server_.replies = {Serve("109")};
-  record_.dialogs.confirm_answers = {true};
+  dialogs().confirm_answers = {true};
   Check();
   EXPECT_EQ(shown(), (Shown{kOffer, kSave}));
   EXPECT_EQ(server_.requests.size(), 1u);
@@ -376,9 +383,9 @@ TEST_F(UpdateCheckTest, CancelledSaveDialogEndsTheCheckQuietly) {
 
 TEST_F(UpdateCheckTest, UncreatableArchiveIsAnError) {
   server_.replies = {Serve("109")};
-  record_.dialogs.confirm_answers = {true};
+  dialogs().confirm_answers = {true};
   const QString path = dir_.filePath("missing/halvane2.zip");
-  record_.dialogs.save_answers = {path};
+  dialogs().save_answers = {path};
   Check();
   EXPECT_EQ(shown(), (Shown{kOffer, kSave, "error: Cannot create file " + path.toStdString()}));
   EXPECT_EQ(server_.requests.size(), 1u);
@@ -396,7 +403,7 @@ TEST_F(UpdateCheckTest, SecondClickLeavesARunningDownloadAlone) {
     const QCursor* cursor = QApplication::overrideCursor();
     hourglass = cursor && cursor->shape() == Qt::WaitCursor;
     try {
-      http().Get();
+      http().Get({QStringLiteral("update.halvane.example/ver.txt")});
     } catch (const HttpError&) {
       client_refused = true;
     }

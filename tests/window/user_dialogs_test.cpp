@@ -8,14 +8,14 @@
 #include "support/recording_dialogs.h"
 
 TEST(UserAction, FailureEndsTheActionAndShowsItsText) {
-  ScopedRecordingDialogs record;
+  RecordingDialogs dialogs;
   bool went_on = false;
-  RunUserAction(nullptr, [&] {
+  RunUserAction(nullptr, dialogs, [&] {
     throw std::runtime_error("Cannot create file summary.jpg");
     went_on = true;
   });
-  RunUserAction(nullptr, [] {});
+  RunUserAction(nullptr, dialogs, [] {});
   EXPECT_FALSE(went_on);
-  EXPECT_EQ(record.dialogs.shown,
+  EXPECT_EQ(dialogs.shown,
             std::vector<std::string>{"error: Cannot create file summary.jpg"});
 }
