@@ -74,7 +74,7 @@ bool HasInvariantCounter(const CpuidState& cpu) {
 
 void UseCoreClock(ProcessorFacts& facts, char decimal_separator) {
   if (!facts.of_today || !facts.machine.core_mhz || !HasInvariantCounter(facts.cpu)) return;
-  facts.clock = ClockReading(*facts.machine.core_mhz, decimal_separator);
+  facts.clock = ProcessorClock{*facts.machine.core_mhz, std::nullopt};
   facts.clock_details =
       ComputeCoreClockDetails(facts.identity, facts.cpu, facts.clock, facts.counter.ClockMHz,
                               facts.machine.max_mhz, decimal_separator);

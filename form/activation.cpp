@@ -159,7 +159,7 @@ MachineFacts MachineFactsOf(const ActivationInputs& inputs,
 ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs) {
   const CpuidState& cpu = inputs.cpu;
   auto core_clocks = StartCoreClocks(inputs);
-  const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time, inputs.decimal_separator);
+  const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time);
   ProcessorFacts facts = ComputeProcessorFacts(cpu, clock, inputs.decimal_separator);
   facts.machine = MachineFactsOf(inputs, std::move(core_clocks));
   UseCoreClock(facts, inputs.decimal_separator);
@@ -179,7 +179,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   SetCaption(form, "Panel10", Decimal(facts.signature.Family));
   SetCaption(form, "Panel11", Decimal(facts.signature.Model));
   SetCaption(form, "Panel12", facts.SteppingName);
-  ShowProcessorClock(form, facts.clock);
+  ShowProcessorClock(form, facts.clock, inputs.decimal_separator);
   SetCaption(form, "Panel13", Decimal(facts.extended.ExtFamily));
   SetCaption(form, "Panel14", Decimal(facts.extended.ExtModel));
   SetCaption(form, "Panel15", Decimal(facts.extended.ExtStepping));
@@ -188,7 +188,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   ShowCacheInfo(form, facts);
   ShowSignatureOfToday(form, facts);
   ShowFeaturesetPage(form, facts);
-  ShowClockDetails(form, facts);
+  ShowClockDetails(form, facts, inputs.decimal_separator);
   ShowCoreDetails(form, facts.core_details);
   ShowMachineDetail(form, facts);
   ShowSystemLines(form, inputs.system);

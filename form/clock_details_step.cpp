@@ -7,6 +7,7 @@
 
 #include "clock/clock_details.h"
 #include "form/form_state.h"
+#include "form/processor_clock_step.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void ShowFrequencyLeaf(FormState& form, const ClockDetails& details) {
   SetCaption(form, "Panel22", details.multiplier_text);
 }
 
-void ShowL2Speed(FormState& form, const ProcessorFacts& facts) {
+void ShowL2Speed(FormState& form, const ProcessorFacts& facts, char decimal_separator) {
   switch (facts.clock_details.l2_speed) {
     case L2Speed::NotApplicable:
       SetCaption(form, "Panel28", "N/A");
@@ -51,15 +52,15 @@ void ShowL2Speed(FormState& form, const ProcessorFacts& facts) {
       SetCaption(form, "Panel31", facts.clock_details.HalfClockText);
       return;
     case L2Speed::FullClock:
-      SetCaption(form, "Panel31", facts.clock.ClockText);
+      SetCaption(form, "Panel31", ProcessorClockText(facts.clock, decimal_separator));
       return;
   }
 }
 
 }  // namespace
 
-void ShowClockDetails(FormState& form, const ProcessorFacts& facts) {
-  SetCaption(form, "Panel30", facts.clock.ClockText);
+void ShowClockDetails(FormState& form, const ProcessorFacts& facts, char decimal_separator) {
+  SetCaption(form, "Panel30", ProcessorClockText(facts.clock, decimal_separator));
   const ClockDetails& details = facts.clock_details;
   // "KµOP": the L1 code cache of family 15 holds thousands of micro-ops.
   if (details.micro_op_unit) SetCaption(form, "Label27", "K\xB5OP");
@@ -68,5 +69,5 @@ void ShowClockDetails(FormState& form, const ProcessorFacts& facts) {
     if (details.rated_speed != nullptr) ShowRatedSpeed(form, details);
   }
   if (!details.base_speed_text.empty()) ShowFrequencyLeaf(form, details);
-  ShowL2Speed(form, facts);
+  ShowL2Speed(form, facts, decimal_separator);
 }

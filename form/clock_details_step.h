@@ -5,5 +5,6 @@
 #include "form/form_state.h"
 
 // Runs after the clock is measured and the cache page is filled: it may
-// replace the L2 size that the cache step wrote.
-void ShowClockDetails(FormState& form, const ProcessorFacts& facts);
+// replace the L2 size that the cache step wrote. The clock's figures are written with the
+// locale's separator.
+void ShowClockDetails(FormState& form, const ProcessorFacts& facts, char decimal_separator);

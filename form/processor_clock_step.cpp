@@ -1,6 +1,20 @@
 // Activation step: the measured core clock on the Summary page.
 #include "form/processor_clock_step.h"
 
-void ShowProcessorClock(FormState& form, const ProcessorClock& clock) {
-  SetCaption(form, "Panel18", clock.ClockText + " MHz");
+#include "clock/float_text.h"
+
+namespace {
+
+constexpr size_t kClockTextWidth = 7;
+
+}  // namespace
+
+std::string ProcessorClockText(const ProcessorClock& clock, char decimal_separator) {
+  const std::string text = clock.TickMHz ? FixedText(*clock.TickMHz, 1, decimal_separator)
+                                         : FloatText(clock.ClockMHz, decimal_separator);
+  return CutToWidth(text, kClockTextWidth);
+}
+
+void ShowProcessorClock(FormState& form, const ProcessorClock& clock, char decimal_separator) {
+  SetCaption(form, "Panel18", ProcessorClockText(clock, decimal_separator) + " MHz");
 }

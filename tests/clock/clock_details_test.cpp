@@ -61,7 +61,7 @@ const DetailsCase kCases[] = {
 class ClockTest : public RecordTest {
  protected:
   ClockDetails DetailsAt(double mhz) {
-    return ComputeClockDetails(Identify(Cpu()), Cpu(), ProcessorClock{mhz, ""}, '.');
+    return ComputeClockDetails(Identify(Cpu()), Cpu(), ProcessorClock{mhz, std::nullopt}, '.');
   }
 };
 

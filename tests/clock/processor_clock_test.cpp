@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct ClockCase {
   std::vector<double> mhz_from_each_sleep;
   std::vector<uint32_t> sleeps;
   double clock_mhz;
-  const char* clock_text;
+  std::optional<double> tick_mhz;  // AMD family 5's second figure, the one it shows
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -66,15 +67,15 @@ void PrintTo(const ClockCase& c, std::ostream* out) {
 }
 
 const ClockCase kCases[] = {
-    // The float result is widened, so the text shows the float's digits, cut to 7.
-    {"IntelOneSecond", "GenuineIntel", 0xF24, {1398.7654}, {1000}, double(1398.7654f), "1398.76"},
-    {"CyrixWholeMHz", "CyrixInstead", 0x520, {800}, {1000}, 800, "800"},
+    // The float result is widened.
+    {"IntelOneSecond", "GenuineIntel", 0xF24, {1398.7654}, {1000}, double(1398.7654f), {}},
+    {"CyrixWholeMHz", "CyrixInstead", 0x520, {800}, {1000}, 800, {}},
     // Measured again over 100 ms, and the second figure is kept.
-    {"AmdK7MeasuredTwice", "AuthenticAMD", 0x622, {1000, 1200}, {1000, 100}, 1200, "1200"},
-    {"AmdK8MeasuredTwice", "AuthenticAMD", 0xF48, {2000, 2200.5}, {1000, 100}, 2200.5, "2200.5"},
-    // The text comes from the tick-counter second (233.4 x 0.999 rounds to 233,
-    // see the tick tests), while ClockMHz keeps the performance-counter figure.
-    {"AmdK5TicksText", "AuthenticAMD", 0x511, {233.4}, {1000}, double(233.4f), "233.0"},
+    {"AmdK7MeasuredTwice", "AuthenticAMD", 0x622, {1000, 1200}, {1000, 100}, 1200, {}},
+    {"AmdK8MeasuredTwice", "AuthenticAMD", 0xF48, {2000, 2200.5}, {1000, 100}, 2200.5, {}},
+    // The shown figure is the tick-counter second (233.4 x 0.999 rounds to 233, see the tick
+    // tests), while ClockMHz keeps the performance-counter figure.
+    {"AmdK5TicksText", "AuthenticAMD", 0x511, {233.4}, {1000}, double(233.4f), 233},
 };
 
 class ProcessorClockTest : public RecordTest, public ::testing::WithParamInterface<ClockCase> {};
@@ -86,11 +87,11 @@ TEST_P(ProcessorClockTest, MeasuresByVendorAndFamily) {
   Use(cpu);
   SteppedRateClock clock(c.mhz_from_each_sleep);
 
-  const ProcessorClock measured = MeasureProcessorClock(Cpu(), clock, '.');
+  const ProcessorClock measured = MeasureProcessorClock(Cpu(), clock);
 
   EXPECT_EQ(clock.sleeps, c.sleeps);
   EXPECT_EQ(measured.ClockMHz, c.clock_mhz);
-  EXPECT_EQ(measured.ClockText, c.clock_text);
+  EXPECT_EQ(measured.TickMHz, c.tick_mhz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, ProcessorClockTest, ::testing::ValuesIn(kCases),

@@ -14,7 +14,7 @@ namespace {
 ProcessorFacts FactsOf(const std::string& dump, double counter_mhz, std::optional<double> core_mhz,
                        std::optional<uint32_t> max_mhz) {
   const CpuidState cpu = DumpState(dump);
-  ProcessorFacts facts = ComputeProcessorFacts(cpu, ClockReading(counter_mhz, '.'), '.');
+  ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{counter_mhz, std::nullopt}, '.');
   facts.machine.core_mhz = core_mhz;
   facts.machine.max_mhz = max_mhz;
   UseCoreClock(facts, '.');
@@ -57,7 +57,6 @@ TEST(CoreClockFacts, TheCounterStaysWhereNoCoreClockApplies) {
   for (const auto& [dump, core] : cases) {
     const ProcessorFacts facts = FactsOf(dump, 1700, core, 5400);
     EXPECT_DOUBLE_EQ(facts.clock.ClockMHz, 1700) << dump;
-    EXPECT_EQ(facts.clock.ClockText, facts.counter.ClockText) << dump;
   }
 }
 

@@ -63,7 +63,6 @@ struct StepCase {
   const char* name;
   const char* dump;
   double clock_mhz;
-  const char* clock_text;
   bool speed_lines_enabled;
   std::map<std::string, std::string> captions;  // the controls whose caption the case checks
 };
@@ -77,7 +76,6 @@ const StepCase kCases[] = {
     {"P4a160Overclocked",
      "intel/pentium-4-1.60-northwood.txt",
      1700,
-     "1700",
      true,
      {{"Panel30", "1700"},
       {"Label27", "K\xB5OP"},
@@ -91,14 +89,12 @@ const StepCase kCases[] = {
     {"P4a160NotOverclocked",
      "intel/pentium-4-1.60-northwood.txt",
      1610,
-     "1610",
      true,
      {{"Panel23", "no"}}},
     // A speed the table lacks: the lines are enabled and keep the form's captions.
     {"P4a266NotInTable",
      "intel/pentium-4-2.66-northwood.txt",
      2660,
-     "2660",
      true,
      {{"Panel24", ""},
       {"Panel20", ""},
@@ -110,19 +106,16 @@ const StepCase kCases[] = {
     {"ChomperNoL2Speed",
      "amd/k6-2-chomper.txt",
      500,
-     "500",
      false,
      {{"Panel30", "500"}, {"Label27", "Kb"}, {"Panel28", "N/A"}, {"Panel31", "N/A"}}},
     {"PlutoHalfClock",
      "amd/athlon-pluto.txt",
      700,
-     "700",
      false,
      {{"Panel30", "700"}, {"Panel28", "256 KB"}, {"Panel31", "350"}}},
     {"KatmaiHalfClock",
      "intel/pentium-iii-katmai.txt",
      500,
-     "500",
      false,
      {{"Label27", "Kb"}, {"Panel31", "250"}}},
 };
@@ -138,7 +131,7 @@ TEST_P(ClockDetailsStepTest, FillsTheCacheAndSpeedBoxes) {
   UseDump(c.dump);
   std::unique_ptr<FormState> form = MakeForm();
 
-  ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {c.clock_mhz, c.clock_text}, '.'));
+  ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {c.clock_mhz, std::nullopt}, '.'), '.');
 
   for (const auto& [name, caption] : c.captions) {
     EXPECT_EQ(Caption(*form, name), caption) << name;
@@ -173,7 +166,7 @@ TEST_F(FrequencyLeafStepTest, EnablesTheLinesItFills) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
     std::unique_ptr<FormState> form = MakeForm();
-    ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {4000, "4000"}, '.'));
+    ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {4000, std::nullopt}, '.'), '.');
     for (const auto& [name, caption] : c.captions) EXPECT_EQ(Caption(*form, name), caption) << name;
     for (const char* line : kSpeedBoxLines) {
       const std::string name = line;
