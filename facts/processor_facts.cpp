@@ -40,8 +40,6 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   ProcessorFacts facts;
   facts.cpu = cpu;
   facts.identity = Identify(cpu);
-  facts.of_today = facts.identity.of_today;
-  facts.known = facts.identity.known;
   facts.MaxStandardLeaf = ReadMaxStandardLeaf(cpu);
   facts.InstructionSet = GetInstructionSet(cpu);
   facts.Vendor = ReadVendorString(cpu);
@@ -53,8 +51,6 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.Codename = Shown(facts.identity.codename);
   facts.Technology = Shown(facts.identity.technology);
   facts.SteppingName = SteppingShown(facts.identity, facts.signature.Stepping);
-  facts.package = facts.identity.package;
-  facts.core_details = facts.identity.core_details;
   facts.display = ReadDisplaySignature(cpu);
   facts.caches = ComputeCachePage(cpu);
   facts.cache_facts = ReadCaches(cpu);
@@ -73,7 +69,7 @@ bool HasInvariantCounter(const CpuidState& cpu) {
 }
 
 void UseCoreClock(ProcessorFacts& facts, char decimal_separator) {
-  if (!facts.of_today || !facts.machine.core_mhz || !HasInvariantCounter(facts.cpu)) return;
+  if (!facts.identity.of_today || !facts.machine.core_mhz || !HasInvariantCounter(facts.cpu)) return;
   facts.clock = ProcessorClock{*facts.machine.core_mhz, std::nullopt};
   facts.clock_details =
       ComputeCoreClockDetails(facts.identity, facts.cpu, facts.clock, facts.counter.ClockMHz,

@@ -17,8 +17,6 @@
 struct ProcessorFacts {
   CpuidState cpu;
   ProcessorIdentity identity;
-  bool of_today = false;  // identity.of_today, as the pages' steps read it
-  bool known = true;      // identity.known, as the pages' steps read it
   int32_t MaxStandardLeaf = 0;
   std::string InstructionSet;
   std::string Vendor;  // 12 bytes
@@ -31,8 +29,6 @@ struct ProcessorFacts {
   std::string Codename;
   std::string Technology;
   std::string SteppingName;
-  PackageInfo package;
-  CoreDetails core_details;
   DisplaySignature display;  // the family and model as the vendors number them
   CachePageFacts caches;
   // The same processor as numbers and names, for scripts.

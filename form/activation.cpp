@@ -172,8 +172,8 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   SetCaption(form, "Panel4", facts.Name);
   SetCaption(form, "Panel5", facts.Codename);
   ShowCoresAndThreads(form, facts);
-  SetCaption(form, "Panel6", facts.package.Platform);
-  SetCaption(form, "Panel7", facts.package.FormFactor);
+  SetCaption(form, "Panel6", facts.identity.package.Platform);
+  SetCaption(form, "Panel7", facts.identity.package.FormFactor);
   SetCaption(form, "Panel8", facts.Technology);
   SetCaption(form, "Panel9", Decimal(facts.signature.ProcessorType));
   SetCaption(form, "Panel10", Decimal(facts.signature.Family));
@@ -189,7 +189,7 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   ShowSignatureOfToday(form, facts);
   ShowFeaturesetPage(form, facts);
   ShowClockDetails(form, facts, inputs.decimal_separator);
-  ShowCoreDetails(form, facts.core_details);
+  ShowCoreDetails(form, facts.identity.core_details);
   ShowMachineDetail(form, facts);
   ShowSystemLines(form, inputs.system);
   return facts;

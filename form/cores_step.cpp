@@ -11,7 +11,7 @@ constexpr size_t kWidestCoresText = 6;
 
 void ShowCoresAndThreads(FormState& form, const ProcessorFacts& facts) {
   const MachineFacts& machine = facts.machine;
-  const bool shown = facts.of_today && (machine.cores || machine.threads);
+  const bool shown = facts.identity.of_today && (machine.cores || machine.threads);
   for (const char* name : {"Label300", "Panel40", "Label301", "Panel41"}) {
     SetControlVisible(form, name, shown);
   }

@@ -175,7 +175,7 @@ void ShowTodayFlags(FormState& form, const ProcessorFacts& facts) {
 }  // namespace
 
 void ShowFeaturesetPage(FormState& form, const ProcessorFacts& facts) {
-  ShowTodayFrames(form, facts.of_today);
+  ShowTodayFrames(form, facts.identity.of_today);
   for (const FlagLabel& row : kEcxColumn) {
     ApplyFeaturesetFlagRule(form, row.label, row.flag.Value(facts.flags, facts.extended));
   }
@@ -185,5 +185,5 @@ void ShowFeaturesetPage(FormState& form, const ProcessorFacts& facts) {
   for (int entry = 0; entry < static_cast<int>(kExtendedColumn.size()); ++entry) {
     ShowExtendedRow(form, facts, entry);
   }
-  if (facts.of_today) ShowTodayFlags(form, facts);
+  if (facts.identity.of_today) ShowTodayFlags(form, facts);
 }

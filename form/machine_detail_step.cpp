@@ -18,7 +18,7 @@ std::string Capitalised(std::string_view text) {
 
 void ShowMachineDetail(FormState& form, const ProcessorFacts& facts) {
   const MachineFacts& machine = facts.machine;
-  const bool shown = facts.of_today && (machine.cores || machine.threads);
+  const bool shown = facts.identity.of_today && (machine.cores || machine.threads);
   LayOutDetailPage(form, shown);
   if (!shown) {
     SetMemoLines(form, "Memo11", {});

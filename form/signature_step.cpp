@@ -5,9 +5,9 @@
 #include "form/main_form.h"
 
 void ShowSignatureOfToday(FormState& form, const ProcessorFacts& facts) {
-  LayOutSignatureGrid(form, facts.of_today);
+  LayOutSignatureGrid(form, facts.identity.of_today);
   SetHint(form, "Panel5", UnknownProcessorText(facts));
-  if (!facts.of_today) return;
+  if (!facts.identity.of_today) return;
   SetControlEnabled(form, "Label14", true);
   SetCaption(form, "Panel13", std::to_string(facts.display.family));
   SetCaption(form, "Panel14", std::to_string(facts.display.model));
@@ -15,7 +15,7 @@ void ShowSignatureOfToday(FormState& form, const ProcessorFacts& facts) {
 }
 
 std::string UnknownProcessorText(const ProcessorFacts& facts) {
-  if (facts.known) return "";
+  if (facts.identity.known) return "";
   const uint32_t leaf1_eax = facts.cpu.Reports(1) ? facts.cpu.Leaf(1).eax : 0;
   char eax[9];
   std::snprintf(eax, sizeof eax, "%08X", leaf1_eax);

@@ -135,7 +135,7 @@ ReportFacts CollectFacts(const ProcessorFacts& processor, const SystemReading& s
   facts.vendor = Trimmed(processor.Vendor);
   facts.name = Named(identity.name);
   facts.codename = Named(identity.codename);
-  if (processor.of_today) facts.known = processor.known;
+  if (identity.of_today) facts.known = identity.known;
   facts.unknown_note = UnknownProcessorText(processor);
   facts.platform = Trimmed(identity.package.Platform);
   facts.package = Trimmed(identity.package.FormFactor);

@@ -38,7 +38,7 @@ TEST(CoreClockFacts, TodaysCoresShowTheirClockAndTurboIsNoOverclock) {
   };
   for (const Case& c : cases) {
     const ProcessorFacts facts = FactsOf(c.dump, 3300, c.core_mhz, c.max_mhz);
-    ASSERT_TRUE(facts.of_today) << c.dump;
+    ASSERT_TRUE(facts.identity.of_today) << c.dump;
     EXPECT_DOUBLE_EQ(facts.clock.ClockMHz, c.core_mhz);
     EXPECT_DOUBLE_EQ(facts.counter.ClockMHz, 3300);
     EXPECT_EQ(facts.clock_details.base_speed_text, c.base) << c.dump;

@@ -68,7 +68,7 @@ TEST_F(FeaturesetTodayTest, TodaysProcessorsShowTheirFlagsByTheirLinuxNames) {
   for (const TodayCase& c : cases) {
     SCOPED_TRACE(c.dump);
     const ProcessorFacts facts = Show(c.dump);
-    ASSERT_TRUE(facts.of_today);
+    ASSERT_TRUE(facts.identity.of_today);
     for (std::string_view name : c.lit) {
       const ControlState* label = Shown(name);
       ASSERT_NE(label, nullptr) << name;
@@ -134,7 +134,7 @@ TEST_F(FeaturesetTodayTest, PeriodProcessorsNeverSeeTodaysFrames) {
       }
       ProcessorFacts facts = Facts();
       ShowFeaturesetPage(form(), facts);
-      ASSERT_FALSE(facts.of_today);
+      ASSERT_FALSE(facts.identity.of_today);
       for (std::string_view frame : kTodayFlagFrames) EXPECT_TRUE(Hidden(frame)) << frame;
       for (const TodayFlagLabel& label : TodayFlagLabels()) EXPECT_TRUE(Hidden(label.control));
       for (const ControlState& control : fresh.Controls()) {

@@ -63,7 +63,7 @@ TEST(SummaryAgreesWithFacts, OnEveryRecordedProcessor) {
       EXPECT_EQ(shown == "0" || shown == "N/A" ? std::string() : shown, row.fact) << row.panel;
     }
     // Today's processors take both from the same leaves: nothing shown, nothing known.
-    if (processor.of_today) {
+    if (processor.identity.of_today) {
       for (const Row& row : rows) EXPECT_EQ(Caption(form, row.panel), row.fact) << row.panel;
     }
     ++compared;

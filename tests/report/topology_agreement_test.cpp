@@ -138,7 +138,7 @@ TEST(TopologyAgrees, InTheJsonThePrometheusSeriesTheSummaryAndTheMemo) {
     const bool shown = form.At("Panel40").visible;
     EXPECT_EQ(form.At("Memo11").visible, shown);
     if (!shown) {
-      EXPECT_FALSE(processor.of_today);
+      EXPECT_FALSE(processor.identity.of_today);
       EXPECT_TRUE(MemoLines(form, "Memo11").empty());
       continue;
     }
