@@ -19,6 +19,7 @@
 #include "components/jpeg_file.h"
 #include "components/screen_capture.h"
 #include "cpu/cpuid.h"
+#include "form/control_names.h"
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"
 #include "platform/time_source.h"
@@ -38,7 +39,7 @@ QImage ThePicture() {
 }
 
 void BM_PagePicture(benchmark::State& state) {
-  QWidget& summary = Control(*window, "TabSheet1");
+  QWidget& summary = Control(*window, control::kSummaryPage);
   for (auto _ : state) SavePagePicture(*taker, summary);
 }
 

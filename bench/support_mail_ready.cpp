@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "form/control_names.h"
 #include "support/mail_sink.h"
 #include "window/controls.h"
 #include "window/form1.h"
@@ -90,14 +91,14 @@ int main(int argc, char** argv) {
   settle.start();
   while (settle.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
   // The Summary page's picture at its real size and quality, as the attachment.
-  Control(form, "TabSheet1").grab().toImage().save(QStringLiteral("summary.jpg"), "JPG", 90);
+  Control(form, control::kSummaryPage).grab().toImage().save(QStringLiteral("summary.jpg"), "JPG", 90);
 
   qobject_cast<QCheckBox*>(&Control(form, "CheckBox1"))->setChecked(true);
   qobject_cast<QLineEdit*>(&Control(form, "Edit2"))->setText(QStringLiteral("bench@example.org"));
   qobject_cast<QLineEdit*>(&Control(form, "Edit1"))->setText(QStringLiteral("Bench"));
-  qobject_cast<QPlainTextEdit*>(&Control(form, "Memo9"))
+  qobject_cast<QPlainTextEdit*>(&Control(form, control::kCommentsMemo))
       ->setPlainText(QStringLiteral("one line\nand another"));
-  auto& submit = *qobject_cast<QPushButton*>(&Control(form, "Button1"));
+  auto& submit = *qobject_cast<QPushButton*>(&Control(form, control::kSubmitButton));
 
   std::vector<double> first, stall, hand_over;
   for (int i = 0; i < runs; ++i) {

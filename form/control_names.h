@@ -6,7 +6,8 @@
 // clang-format off
 namespace control {
 
-// The pages, in tab order.
+// The page control, and its pages in tab order.
+inline constexpr std::string_view kPageTabs       = "PageControl1";
 inline constexpr std::string_view kSummaryPage    = "TabSheet1";
 inline constexpr std::string_view kCachePage      = "TabSheet2";
 inline constexpr std::string_view kFeaturesetPage = "TabSheet3";
@@ -178,6 +179,10 @@ inline constexpr std::string_view kL3SharedBy                 = "Label319";
 // Featureset: the frames around the period's columns.
 inline constexpr std::string_view kStandardFrame = "Shape2";
 inline constexpr std::string_view kExtendedFrame = "Shape1";
+
+// Featureset: the frames around the flags of today, shown only for a processor of today.
+inline constexpr std::string_view kTodayStandardFrame = "Shape3";
+inline constexpr std::string_view kTodayExtendedFrame = "Shape4";
 
 // Leaf 1 EDX, one label per bit.
 inline constexpr std::string_view kLeaf1EdxBit31       = "Label33";

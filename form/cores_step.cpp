@@ -1,4 +1,5 @@
 #include "form/cores_step.h"
+#include "form/control_names.h"
 
 #include <string>
 
@@ -12,18 +13,18 @@ constexpr size_t kWidestCoresText = 6;
 void ShowCoresAndThreads(FormState& form, const ProcessorFacts& facts) {
   const MachineFacts& machine = facts.machine;
   const bool shown = facts.identity.of_today && (machine.cores || machine.threads);
-  for (const char* name : {"Label300", "Panel40", "Label301", "Panel41"}) {
+  for (const std::string_view name : {control::kCoresCaption, control::kCores, control::kThreadsCaption, control::kThreads}) {
     SetControlVisible(form, name, shown);
   }
   if (!shown) return;
   std::string cores = machine.CoresText();
   if (cores.size() > kWidestCoresText && machine.cores) cores = std::to_string(*machine.cores);
-  SetCaption(form, "Panel40", cores);
-  SetCaption(form, "Panel41", machine.threads ? std::to_string(*machine.threads) : "");
+  SetCaption(form, control::kCores, cores);
+  SetCaption(form, control::kThreads, machine.threads ? std::to_string(*machine.threads) : "");
   std::string hint;
   for (const CoreKindFacts& kind : machine.core_types) {
     if (!hint.empty()) hint += '\n';
     hint += std::string(CoreKindName(kind.type)) + ": " + CoreKindText(kind);
   }
-  SetHint(form, "Panel40", hint);
+  SetHint(form, control::kCores, hint);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "form/control_names.h"
 #include "form/main_form.h"
 
 namespace {
@@ -21,7 +22,7 @@ void ShowMachineDetail(FormState& form, const ProcessorFacts& facts) {
   const bool shown = facts.identity.of_today && (machine.cores || machine.threads);
   LayOutDetailPage(form, shown);
   if (!shown) {
-    SetMemoLines(form, "Memo11", {});
+    SetMemoLines(form, control::kMachine, {});
     return;
   }
   std::vector<std::string> lines{MachineCountsText(machine)};
@@ -33,5 +34,5 @@ void ShowMachineDetail(FormState& form, const ProcessorFacts& facts) {
     if (text.empty()) continue;
     lines.push_back(hybrid ? Capitalised(CoreKindName(kind.type)) + ": " + text : text);
   }
-  SetMemoLines(form, "Memo11", lines);
+  SetMemoLines(form, control::kMachine, lines);
 }

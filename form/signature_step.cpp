@@ -2,16 +2,17 @@
 
 #include <cstdio>
 
+#include "form/control_names.h"
 #include "form/main_form.h"
 
 void ShowSignatureOfToday(FormState& form, const ProcessorFacts& facts) {
   LayOutSignatureGrid(form, facts.identity.of_today);
-  SetHint(form, "Panel5", UnknownProcessorText(facts));
+  SetHint(form, control::kCodename, UnknownProcessorText(facts));
   if (!facts.identity.of_today) return;
-  SetControlEnabled(form, "Label14", true);
-  SetCaption(form, "Panel13", std::to_string(facts.display.family));
-  SetCaption(form, "Panel14", std::to_string(facts.display.model));
-  SetCaption(form, "Panel15", std::to_string(facts.display.stepping));
+  SetControlEnabled(form, control::kExtendedHeading, true);
+  SetCaption(form, control::kExtendedFamily, std::to_string(facts.display.family));
+  SetCaption(form, control::kExtendedModel, std::to_string(facts.display.model));
+  SetCaption(form, control::kExtendedStepping, std::to_string(facts.display.stepping));
 }
 
 std::string UnknownProcessorText(const ProcessorFacts& facts) {

@@ -1,5 +1,6 @@
 // Filling the memory and operating-system lines.
 #include "form/system_lines.h"
+#include "form/control_names.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::string OperatingSystemLine(const SystemReading& system) {
 
 void ShowSystemLines(FormState& form, const SystemReading& system) {
   const std::optional<MemoryFigures>& memory = system.memory;
-  SetCaption(form, "Label188", memory ? MemoryLineText(memory->total_bytes) : std::string());
-  SetCaption(form, "Label189", memory ? MemoryLineText(memory->available_bytes) : std::string());
-  SetCaption(form, "Label192", OperatingSystemLine(system));
+  SetCaption(form, control::kTotalMemory, memory ? MemoryLineText(memory->total_bytes) : std::string());
+  SetCaption(form, control::kFreeMemory, memory ? MemoryLineText(memory->available_bytes) : std::string());
+  SetCaption(form, control::kOperatingSystemLine, OperatingSystemLine(system));
 }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <utility>
 
+#include "form/control_names.h"
 #include "platform/time_source.h"
 #include "window/controls.h"
 #include "window/fonts.h"
@@ -333,7 +334,7 @@ void ConnectCoresView(TForm1& form) {
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), &form);
   QObject::connect(shortcut, &QShortcut::activated, &form, [&form] { OpenCoresView(form); });
   auto* click = new CoresClick(form);
-  for (const char* name : {"Label300", "Panel40", "Label301", "Panel41"}) {
+  for (std::string_view name : {control::kCoresCaption, control::kCores, control::kThreadsCaption, control::kThreads}) {
     QWidget& control = Control(form, name);
     control.installEventFilter(click);
     control.setAccessibleDescription(QStringLiteral("Ctrl+K or a click opens the Cores view"));

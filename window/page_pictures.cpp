@@ -9,6 +9,7 @@
 #include <array>
 
 #include "components/screen_capture.h"
+#include "form/control_names.h"
 #include "window/controls.h"
 #include "window/drawn_frame.h"
 #include "window/frame_corner.h"
@@ -21,16 +22,16 @@ constexpr QSize kPictureSize{361, 613};
 
 // clang-format off
 constexpr std::array<PagePicture, 5> kPictures{{
-    {"TabSheet1", "summary.jpg",    true},
-    {"TabSheet2", "cache.jpg",      true},
-    {"TabSheet3", "Featureset.jpg", true},
-    {"TabSheet4", "ProDetail.jpg",  true},
-    {"TabSheet6", "Support.jpg",    false},
+    {control::kSummaryPage, "summary.jpg",    true},
+    {control::kCachePage, "cache.jpg",      true},
+    {control::kFeaturesetPage, "Featureset.jpg", true},
+    {control::kDetailPage, "ProDetail.jpg",  true},
+    {control::kSupportPage, "Support.jpg",    false},
 }};
 // clang-format on
 
 QTabWidget& PageControl(QWidget& window) {
-  return static_cast<QTabWidget&>(Control(window, "PageControl1"));
+  return static_cast<QTabWidget&>(Control(window, control::kPageTabs));
 }
 
 // Where the screen cannot be read (a Wayland session refuses clients the
@@ -116,7 +117,7 @@ void PageControl1Changing(const PagePictureTaker& taker, const QWidget& page) {
 
 void ConnectPagePictures(const PagePictureTaker& taker) {
   QWidget& form = taker.window;
-  auto* capture = qobject_cast<TImage*>(&Control(form, "Image1"));
+  auto* capture = qobject_cast<TImage*>(&Control(form, control::kCapturePicture));
   QObject::connect(capture, &TImage::clicked, &form, [taker] { Image1Click(taker); });
 
   // Qt tells of a page change only once it is made. Nothing is painted

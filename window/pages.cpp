@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <cstdlib>
 
+#include "form/control_names.h"
 #include "window/controls.h"
 #include "window/image.h"
 #include "window/pictures.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr QRgb kScrollBarGrey = 0xD4D0C8;  // the classic desktop's scroll-bar colour
 
 void DecorateStrip(QWidget& form) {
-  auto* capture = qobject_cast<TImage*>(&Control(form, "Image1"));
-  auto* exit = qobject_cast<TImage*>(&Control(form, "Image2"));
+  auto* capture = qobject_cast<TImage*>(&Control(form, control::kCapturePicture));
+  auto* exit = qobject_cast<TImage*>(&Control(form, control::kExitPicture));
   capture->setPixmap(MonitorIcon());
   exit->setPixmap(ExitDoorIcon());
   capture->SetKeyboardUsable();
@@ -27,7 +28,7 @@ void DecorateStrip(QWidget& form) {
 
 // A link: aqua (the state's colour) on the scroll-bar colour, with the hand cursor.
 void DecoratePrivacyLink(QWidget& form) {
-  QWidget& link = Control(form, "Label187");
+  QWidget& link = Control(form, control::kPrivacyLink);
   QPalette palette = link.palette();
   palette.setColor(QPalette::Window, QColor::fromRgb(kScrollBarGrey));
   link.setPalette(palette);
@@ -38,7 +39,7 @@ void DecoratePrivacyLink(QWidget& form) {
 }  // namespace
 
 void DecoratePages(QWidget& window) {
-  qobject_cast<QLabel*>(&Control(window, "Image4"))->setPixmap(SummaryBackground());
+  qobject_cast<QLabel*>(&Control(window, control::kSummaryBackground))->setPixmap(SummaryBackground());
   DecoratePrivacyLink(window);
   DecorateStrip(window);
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "form/control_names.h"
 #include "form/support_buttons.h"
 #include "platform/mail_message.h"
 #include "platform/mail_submission.h"
@@ -40,8 +41,8 @@ const QString kFailureText = QStringLiteral(
 
 constexpr std::array<std::string_view, 3> kBoxes{"CheckBox1", "CheckBox2", "CheckBox3"};
 constexpr std::array<std::string_view, 2> kEdits{"Edit1", "Edit2"};
-constexpr std::string_view kComment = "Memo9";
-constexpr std::string_view kSupportPage = "TabSheet6";
+constexpr std::string_view kComment = control::kCommentsMemo;
+constexpr std::string_view kSupportPage = control::kSupportPage;
 
 template <typename T>
 T& Typed(QWidget& page, std::string_view name) {
@@ -169,17 +170,17 @@ void WireSupportReport(QWidget& window, const SupportReport& report) {
   QObject::connect(&Typed<QPlainTextEdit>(page, kComment), &QPlainTextEdit::textChanged, &page,
                    enable);
 
-  QObject::connect(&Typed<QPushButton>(page, "Button1"), &QPushButton::clicked, &page,
+  QObject::connect(&Typed<QPushButton>(page, control::kSubmitButton), &QPushButton::clicked, &page,
                    [&page, report] {
                      RunUserAction(page.window(), report.dialogs,
                                    [&] { Button1Click(page, report); });
                    });
-  QObject::connect(&Typed<QPushButton>(page, "Button3"), &QPushButton::clicked, &page,
+  QObject::connect(&Typed<QPushButton>(page, control::kResetButton), &QPushButton::clicked, &page,
                    [&window, &form, &dialogs = report.dialogs] {
                      RunUserAction(&window, dialogs, [&] { Button3Click(window, form); });
                    });
 
   // A click, or Space or Enter once Tab has brought the focus to it.
-  QObject::connect(&Typed<TImage>(page, "Label187"), &TImage::clicked, &page,
+  QObject::connect(&Typed<TImage>(page, control::kPrivacyLink), &TImage::clicked, &page,
                    ShowPrivacyStatement);
 }

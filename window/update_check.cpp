@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "form/control_names.h"
 #include "platform/http_client.h"
 #include "platform/maker_addresses.h"
 #include "window/controls.h"
@@ -112,7 +113,7 @@ class CloseWatcher : public QObject {
 }  // namespace
 
 void WireUpdateCheck(QWidget& window, UpdateCheck check) {
-  auto* button = qobject_cast<QAbstractButton*>(&Control(window, "Button2"));
+  auto* button = qobject_cast<QAbstractButton*>(&Control(window, control::kCheckButton));
   QObject::connect(button, &QAbstractButton::clicked, &window,
                    [&window, check = std::move(check)] {
                      RunUserAction(&window, check.dialogs,

@@ -1,5 +1,6 @@
 // The Summary's cores and threads: today's processors, whole machines and single CPUs, and the
 // period's pages left as they were.
+#include "form/control_names.h"
 #include "form/cores_step.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +28,26 @@ TEST_F(CoresStepTest, TodaysMachinesShowCoresByKindWhereTheyFit) {
   };
   for (const Case& c : cases) {
     OpenMachine(c.dump);
-    for (const char* name : {"Label300", "Panel40", "Label301", "Panel41"}) {
+    for (std::string_view name : {control::kCoresCaption, control::kCores, control::kThreadsCaption, control::kThreads}) {
       EXPECT_FALSE(Hidden(name)) << c.dump << " " << name;
     }
-    EXPECT_EQ(Text("Panel40"), c.cores) << c.dump;
-    EXPECT_EQ(Text("Panel41"), c.threads) << c.dump;
+    EXPECT_EQ(Text(control::kCores), c.cores) << c.dump;
+    EXPECT_EQ(Text(control::kThreads), c.threads) << c.dump;
   }
   // The hint tells every kind, the one the panel could not.
-  EXPECT_EQ(Hint("Panel40"),
+  EXPECT_EQ(Hint(control::kCores),
             "performance: Zen 5, 4 cores, 8 threads, L1d 48 KB, L1i 32 KB, L2 1024 KB, L3 16384 KB\n"
             "efficient: Zen 5c, 8 cores, 16 threads, L1d 48 KB, L1i 32 KB, L2 1024 KB, L3 8192 KB");
 }
 
 TEST_F(CoresStepTest, OneCpuOfTodayTellsItsPackageAndThePeriodStaysAsItWas) {
   OpenOneCpu("amd-modern/ryzen-7-5800x-vermeer.txt");
-  EXPECT_EQ(Text("Panel40"), "8");
-  EXPECT_EQ(Text("Panel41"), "16");
-  EXPECT_FALSE(Hidden("Panel40"));
+  EXPECT_EQ(Text(control::kCores), "8");
+  EXPECT_EQ(Text(control::kThreads), "16");
+  EXPECT_FALSE(Hidden(control::kCores));
 
   OpenOneCpu("intel/pentium-4-1.60-northwood.txt");
-  for (const char* name : {"Label300", "Panel40", "Label301", "Panel41"}) {
+  for (std::string_view name : {control::kCoresCaption, control::kCores, control::kThreadsCaption, control::kThreads}) {
     EXPECT_TRUE(Hidden(name)) << name;
   }
 }

@@ -1,4 +1,5 @@
 // The Featureset page: one label per flag, green when set, greyed when clear, vendor rows.
+#include "form/control_names.h"
 #include "form/featureset_step.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class FeaturesetTest : public StateTest {
   std::vector<std::string> GreenLabels() {
     std::vector<std::string> names;
     const std::vector<ControlState>& controls = form().Controls();
-    const ControlState* page = &form().At("TabSheet3");
+    const ControlState* page = &form().At(control::kFeaturesetPage);
     for (const ControlState& control : controls) {
       if (control.kind != ControlKind::Label || control.parent != page - controls.data()) continue;
       if (Enabled(control.name) && Colour(control.name) == kFlagGreen)
@@ -59,12 +60,12 @@ TEST_F(FeaturesetTest, ClearFlagGreysTheLabelAndKeepsItsColour) {
   cpu.Vendor("GenuineIntel").Set(1, {0, 0, 0, 1u << 23});  // mmx only
   Use(cpu);
   OpenOn(1000);
-  uint32_t layout_colour = Colour("Label15");
+  uint32_t layout_colour = Colour(control::kLeaf1EcxBit0);
   ShowFeaturesetPage(form(), Facts());
-  EXPECT_FALSE(Enabled("Label15"));
-  EXPECT_EQ(Colour("Label15"), layout_colour);  // no red on this page
-  EXPECT_TRUE(Enabled("Label41"));
-  EXPECT_EQ(Colour("Label41"), kFlagGreen);
+  EXPECT_FALSE(Enabled(control::kLeaf1EcxBit0));
+  EXPECT_EQ(Colour(control::kLeaf1EcxBit0), layout_colour);  // no red on this page
+  EXPECT_TRUE(Enabled(control::kLeaf1EdxBit23));
+  EXPECT_EQ(Colour(control::kLeaf1EdxBit23), kFlagGreen);
 }
 
 TEST_F(FeaturesetTest, ExtendedColumnCaptionsAndVendorRows) {
@@ -86,15 +87,15 @@ TEST_F(FeaturesetTest, ExtendedColumnCaptionsAndVendorRows) {
     SCOPED_TRACE(std::string(c.vendor) + (c.ext_edx ? " all set" : " none set"));
     cpu.Vendor(c.vendor).Set(0x80000001, {0, 0, 0, c.ext_edx});
     Show();
-    EXPECT_EQ(Text("Label99"), c.bit24);
-    EXPECT_FALSE(Enabled("Label99"));  // disabled in the layout, and nothing enables it
-    EXPECT_EQ(Colour("Label99") == kFlagGreen, c.bit24_green);
-    EXPECT_EQ(Text("Label107"), c.bit16);
-    EXPECT_EQ(Text("Label92"), "3DNow");
-    EXPECT_EQ(Text("Label94"), "AA-64 long mode");
-    EXPECT_EQ(Text("Label123"), "fpu");
-    EXPECT_EQ(Enabled("Label92"), c.ext_edx != 0);
-    EXPECT_EQ(Colour("Label92") == kFlagGreen, c.ext_edx != 0);
+    EXPECT_EQ(Text(control::kExtendedEdxBit24), c.bit24);
+    EXPECT_FALSE(Enabled(control::kExtendedEdxBit24));  // disabled in the layout, and nothing enables it
+    EXPECT_EQ(Colour(control::kExtendedEdxBit24) == kFlagGreen, c.bit24_green);
+    EXPECT_EQ(Text(control::kExtendedEdxBit16), c.bit16);
+    EXPECT_EQ(Text(control::kExtendedEdxBit31), "3DNow");
+    EXPECT_EQ(Text(control::kExtendedEdxBit29), "AA-64 long mode");
+    EXPECT_EQ(Text(control::kExtendedEdxBit0), "fpu");
+    EXPECT_EQ(Enabled(control::kExtendedEdxBit31), c.ext_edx != 0);
+    EXPECT_EQ(Colour(control::kExtendedEdxBit31) == kFlagGreen, c.ext_edx != 0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "facts/feature_names.h"
+#include "form/control_names.h"
 #include "form/featureset_step.h"
 #include "form/today_flag_labels.h"
 #include "support/form_fixture.h"
@@ -98,7 +99,7 @@ TEST_F(FeaturesetTodayTest, TodaysProcessorsShowTheirFlagsByTheirLinuxNames) {
       EXPECT_TRUE(Lit(*label)) << row.name;
     }
     // The period's frames, words and labels give way to today's.
-    for (const char* period : {"Shape1", "Shape2", "Label125", "Label38", "Label15", "Label92"}) {
+    for (std::string_view period : std::initializer_list<std::string_view>{control::kExtendedFrame, control::kStandardFrame, "Label125", control::kLeaf1EdxBit26, control::kLeaf1EcxBit0, control::kExtendedEdxBit31}) {
       EXPECT_TRUE(Hidden(period)) << period;
     }
     for (std::string_view frame : kTodayFlagFrames) EXPECT_FALSE(Hidden(frame)) << frame;
@@ -138,11 +139,11 @@ TEST_F(FeaturesetTodayTest, PeriodProcessorsNeverSeeTodaysFrames) {
       for (std::string_view frame : kTodayFlagFrames) EXPECT_TRUE(Hidden(frame)) << frame;
       for (const TodayFlagLabel& label : TodayFlagLabels()) EXPECT_TRUE(Hidden(label.control));
       for (const ControlState& control : fresh.Controls()) {
-        if (control.parent == form().At("Shape1").parent) {
+        if (control.parent == form().At(control::kExtendedFrame).parent) {
           EXPECT_EQ(Hidden(control.name), !control.visible) << control.name;
         }
       }
-      EXPECT_EQ(Text("Label15"), "sse3");
+      EXPECT_EQ(Text(control::kLeaf1EcxBit0), "sse3");
     }
   }
 }

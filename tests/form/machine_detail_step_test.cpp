@@ -1,5 +1,6 @@
 // The machine on the Processor detail page: today's processors get it, the period's keep the
 // page exactly as it was.
+#include "form/control_names.h"
 #include "form/machine_detail_step.h"
 
 #include <gtest/gtest.h>
@@ -46,36 +47,36 @@ TEST_F(MachineDetailTest, TodaysMachinesTellEveryKindOfCore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     OpenMachine(c.dump);
-    EXPECT_FALSE(Hidden("Label302"));
-    EXPECT_FALSE(Hidden("Memo11"));
-    EXPECT_EQ(Lines("Memo11"), c.lines);
+    EXPECT_FALSE(Hidden(control::kMachineCaption));
+    EXPECT_FALSE(Hidden(control::kMachine));
+    EXPECT_EQ(Lines(control::kMachine), c.lines);
   }
 }
 
 TEST_F(MachineDetailTest, OneCpuOfTodayTellsItsPackage) {
   OpenOneCpu("amd-modern/ryzen-7-5800x-vermeer.txt");
-  ASSERT_FALSE(Lines("Memo11").empty());
-  EXPECT_EQ(Lines("Memo11").front(), "1 package, 8 cores, 16 threads");
+  ASSERT_FALSE(Lines(control::kMachine).empty());
+  EXPECT_EQ(Lines(control::kMachine).front(), "1 package, 8 cores, 16 threads");
 }
 
 // The page closes up for today's processors and opens again, to the pixel, for the period's.
 TEST_F(MachineDetailTest, ThePeriodsPageKeepsItsLayout) {
   const FormState fresh = MainFormState();
-  const char* controls[] = {"Label147", "Memo2", "Label148", "Memo3", "Label151", "Memo4",
-                            "Label152", "Memo5", "Label153", "Memo6", "Label154", "Memo7",
-                            "Label155", "Memo8", "Label302", "Memo11"};
+  const std::string_view controls[] = {control::kGenericDetailCaption, control::kGenericDetail, control::kSpecificDetailsCaption, control::kSpecificDetails, control::kRegistersCaption, control::kRegisters,
+                            control::kPipelineDepthCaption, control::kPipelineDepth, control::kInstructionDecodeCaption, control::kInstructionDecode, control::kExecutionUnitsCaption, control::kExecutionUnits,
+                            control::kExecutionSpeedCaption, control::kExecutionSpeed, control::kMachineCaption, control::kMachine};
   OpenMachine("whole-machine/core-ultra-7-155h.txt");
-  EXPECT_NE(BoxOf("Memo8"), (Box{96, 416, 257, 89}));
+  EXPECT_NE(BoxOf(control::kExecutionSpeed), (Box{96, 416, 257, 89}));
   // The same window shown a period processor afterwards.
   UseDump("intel/pentium-4-1.60-northwood.txt");
   RunActivationSequence(form(), MachineInputs());
-  for (const char* name : controls) {
+  for (std::string_view name : controls) {
     const ControlState& was = fresh.At(name);
     EXPECT_EQ(BoxOf(name), (Box{was.x, was.y, was.w, was.h})) << name;
   }
-  EXPECT_TRUE(Hidden("Label302"));
-  EXPECT_TRUE(Hidden("Memo11"));
-  EXPECT_TRUE(Lines("Memo11").empty());
+  EXPECT_TRUE(Hidden(control::kMachineCaption));
+  EXPECT_TRUE(Hidden(control::kMachine));
+  EXPECT_TRUE(Lines(control::kMachine).empty());
 }
 
 }  // namespace

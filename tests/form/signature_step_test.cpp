@@ -1,6 +1,7 @@
 // The Summary's signature grid and codename hint: today's processors show the display figures on
 // the "[Extended]" row whatever their vendor and say when the tables do not know them; the
 // period's pages stay as they were.
+#include "form/control_names.h"
 #include "form/signature_step.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,11 @@ class SignatureStepTest : public StateTest {
  protected:
   std::string Hint(std::string_view name) { return form().At(name).hint; }
   // Family, model and stepping of one row of the grid.
-  std::vector<std::string> Row(const char* family, const char* model, const char* stepping) {
+  std::vector<std::string> Row(std::string_view family, std::string_view model, std::string_view stepping) {
     return {Text(family), Text(model), Text(stepping)};
   }
-  std::vector<std::string> Standard() { return Row("Panel10", "Panel11", "Panel12"); }
-  std::vector<std::string> Extended() { return Row("Panel13", "Panel14", "Panel15"); }
+  std::vector<std::string> Standard() { return Row(control::kStandardFamily, control::kStandardModel, control::kStandardStepping); }
+  std::vector<std::string> Extended() { return Row(control::kExtendedFamily, control::kExtendedModel, control::kExtendedStepping); }
   int X(std::string_view name) { return form().At(name).x; }
 };
 
@@ -39,29 +40,29 @@ TEST_F(SignatureStepTest, TodaysProcessorsShowTheirDisplayFiguresOnEveryVendor) 
     const Figures standard = Standard();
     EXPECT_EQ(Figures(standard.begin(), standard.begin() + 2), c.standard_family_model) << c.dump;
     EXPECT_EQ(Extended(), c.extended) << c.dump;
-    EXPECT_TRUE(Enabled("Label14")) << c.dump;
-    EXPECT_EQ(Hint("Panel5"), "") << c.dump;  // known to the tables
+    EXPECT_TRUE(Enabled(control::kExtendedHeading)) << c.dump;
+    EXPECT_EQ(Hint(control::kCodename), "") << c.dump;  // known to the tables
     // The model column has made room for three digits.
-    EXPECT_GT(form().At("Panel14").w, form().At("Panel13").w) << c.dump;
+    EXPECT_GT(form().At(control::kExtendedModel).w, form().At(control::kExtendedFamily).w) << c.dump;
   }
 }
 
 TEST_F(SignatureStepTest, ThePeriodsGridStaysAsItWas) {
   OpenOneCpu("intel/pentium-4-1.60-northwood.txt");
   EXPECT_EQ(Extended(), Figures({"", "", ""}));
-  EXPECT_FALSE(Enabled("Label14"));
+  EXPECT_FALSE(Enabled(control::kExtendedHeading));
   OpenOneCpu("amd/athlon-xp-palomino.txt");
   const ExtendedFeatures extended = Facts().extended;  // leaf 80000001h's fields
   EXPECT_EQ(Extended(), Figures({std::to_string(extended.ExtFamily),
                                  std::to_string(extended.ExtModel),
                                  std::to_string(extended.ExtStepping)}));
-  EXPECT_TRUE(Enabled("Label14"));
+  EXPECT_TRUE(Enabled(control::kExtendedHeading));
   const FormState fresh = MainFormState();
-  for (const char* name : {"Label11", "Panel11", "Panel14", "Label12", "Panel12", "Panel15"}) {
+  for (std::string_view name : {control::kModelHeading, control::kStandardModel, control::kExtendedModel, control::kSteppingHeading, control::kStandardStepping, control::kExtendedStepping}) {
     EXPECT_EQ(X(name), fresh.At(name).x) << name;
     EXPECT_EQ(form().At(name).w, fresh.At(name).w) << name;
   }
-  EXPECT_EQ(Hint("Panel5"), "");
+  EXPECT_EQ(Hint(control::kCodename), "");
 }
 
 // A processor of today no row names: an empty codename, and its hint says why.
@@ -72,8 +73,8 @@ TEST_F(SignatureStepTest, AProcessorTheTablesDoNotKnowSaysSo) {
   Use(fake);
   OpenOn(3000);
   RunActivationSequence(form(), MachineInputs());
-  EXPECT_EQ(Text("Panel5"), "");
-  EXPECT_EQ(Hint("Panel5"),
+  EXPECT_EQ(Text(control::kCodename), "");
+  EXPECT_EQ(Hint(control::kCodename),
             "This build's tables do not know this processor yet: AuthenticAMD family 31, model "
             "122, stepping 2 (CPUID 1: EAX 01070FA2)");
   EXPECT_EQ(Extended(), Figures({"31", "122", "2"}));

@@ -1,4 +1,5 @@
 // The memory and operating-system lines at the foot of the Summary page.
+#include "form/control_names.h"
 #include "form/system_lines.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(MemoryLineText, DividesBy1024417) {
 class SystemLinesTest : public ::testing::Test {
  protected:
   SystemLinesTest() {
-    for (const char* name : {"Label188", "Label189", "Label192"}) {
+    for (std::string_view name : {control::kTotalMemory, control::kFreeMemory, control::kOperatingSystemLine}) {
       const LayoutRow label{ControlKind::Label, name, "", 0, 0, 10, 10, name, look::kPlain};
       form_.AddRows("", std::span(&label, 1));
     }
@@ -41,12 +42,12 @@ TEST_F(SystemLinesTest, LinesShowTheReadingAndNothingWithoutOne) {
   SystemReading reading{MemoryFigures{8589934592, 536870912, 0, 0}, "Linux", "6.1.0-18-amd64",
                         "Debian GNU/Linux 12 (bookworm)", "13 Dec 2026"};
   ShowSystemLines(form_, reading);
-  EXPECT_EQ(Caption(form_, "Label188"), "8385 mb");
-  EXPECT_EQ(Caption(form_, "Label189"), "524 mb");
-  EXPECT_EQ(Caption(form_, "Label192"), "Debian GNU/Linux 12 (bookworm) Build 6.1.0-18-amd64");
+  EXPECT_EQ(Caption(form_, control::kTotalMemory), "8385 mb");
+  EXPECT_EQ(Caption(form_, control::kFreeMemory), "524 mb");
+  EXPECT_EQ(Caption(form_, control::kOperatingSystemLine), "Debian GNU/Linux 12 (bookworm) Build 6.1.0-18-amd64");
 
   ShowSystemLines(form_, SystemReading{});
-  for (const char* name : {"Label188", "Label189", "Label192"}) {
+  for (std::string_view name : {control::kTotalMemory, control::kFreeMemory, control::kOperatingSystemLine}) {
     EXPECT_EQ(Caption(form_, name), "") << name;
   }
 }

@@ -1,5 +1,6 @@
 // The report's named facts on whole recorded processors, against values worked out by hand
 // from each dump's registers, and the JSON and text they are written as.
+#include "form/control_names.h"
 #include "report/facts.h"
 
 #include <gtest/gtest.h>
@@ -115,10 +116,10 @@ TEST_P(FactsTest, MatchTheDumpsRegisters) {
 // The named texts are what the window shows, so they follow its tables.
 TEST_P(FactsTest, NamesAreTheWindowsCaptions) {
   ReportFacts facts = Collect(GetParam().dump);
-  for (auto [field, panel] : {std::pair{&facts.name, "Panel4"},
-                              {&facts.codename, "Panel5"},
-                              {&facts.technology, "Panel8"},
-                              {&facts.package, "Panel7"}}) {
+  for (auto [field, panel] : {std::pair{&facts.name, control::kProcessor},
+                              {&facts.codename, control::kCodename},
+                              {&facts.technology, control::kTech},
+                              {&facts.package, control::kFormFactor}}) {
     std::string shown = Text(panel);
     EXPECT_EQ(*field, shown == "??" ? "" : shown) << panel;
   }
@@ -156,7 +157,7 @@ TEST_F(FactsDocumentTest, Pentium4ClockAndJsonShape) {
   const nlohmann::json& json = document.at("facts");
   const nlohmann::json& processor = json.at("processor");
   EXPECT_EQ(processor.at("name"), "Pentium 4a");
-  EXPECT_EQ(processor.at("codename"), Text("Panel5"));
+  EXPECT_EQ(processor.at("codename"), Text(control::kCodename));
   EXPECT_EQ(processor.at("technology"), "0.13\xC2\xB5");
   EXPECT_EQ(processor.at("display_family"), 15);
   EXPECT_TRUE(processor.at("online_processors").is_number());

@@ -1,4 +1,5 @@
 // The JSON document: escaping, text conversion and its exact shape.
+#include "form/control_names.h"
 #include "report/json_report.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +33,21 @@ TEST(Latin1ToUtf8, EncodesEveryByteAsItsCodePoint) {
 
 TEST(JsonReport, OneControlALine) {
   ControlFacts panel;
-  panel.name = "Panel2";
+  panel.name = control::kInstructionSet;
   panel.kind = ControlKind::Panel;
   panel.caption = "X86-(IA32)";
   ControlFacts memo;
-  memo.name = "Memo2";
+  memo.name = control::kGenericDetail;
   memo.kind = ControlKind::Memo;
   memo.lines = {"1st \"line\"", ""};
   memo.enabled = false;
   ControlFacts flag;
-  flag.name = "Label19";
+  flag.name = control::kMmxLabel;
   flag.kind = ControlKind::Label;
   flag.caption = "MMX";
   flag.font_rgb = 0x008000;
   ControlFacts picture;
-  picture.name = "Image1";
+  picture.name = control::kCapturePicture;
   picture.kind = ControlKind::Image;
   picture.visible = false;
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "form/control_names.h"
 #include "form/system_lines.h"
 #include "platform/short_date.h"
 #include "platform/system_facts.h"
@@ -286,18 +287,18 @@ TEST(ReportProgram, ThisMachineCountsEveryOnlineCpuAndTimesItsCores) {
   const nlohmann::json facts = nlohmann::json::parse(json.out).at("facts");
   EXPECT_EQ(facts.at("topology").at("threads"), sysconf(_SC_NPROCESSORS_ONLN));
 
-  const std::string date = Caption(json.out, "Label185");
+  const std::string date = Caption(json.out, control::kDateLine);
   EXPECT_TRUE(date == day_before || date == day_after) << date;
   const MemoryFigures memory = ReadMemoryFigures();
-  EXPECT_EQ(Caption(json.out, "Label188"), MemoryLineText(memory.total_bytes));
+  EXPECT_EQ(Caption(json.out, control::kTotalMemory), MemoryLineText(memory.total_bytes));
   EXPECT_EQ(facts.at("memory").at("total_mb"), memory.total_bytes / (1024 * 1024));
-  const std::string free_memory = Caption(json.out, "Label189");
+  const std::string free_memory = Caption(json.out, control::kFreeMemory);
   EXPECT_TRUE(free_memory.size() > 3 && free_memory.ends_with(" mb") &&
               free_memory.find_first_not_of("0123456789") == free_memory.size() - 3)
       << free_memory;
   const std::string system = Latin1ToUtf8(OperatingSystemLine(ReadSystem()));
   EXPECT_FALSE(system.empty());
-  EXPECT_EQ(Caption(json.out, "Label192"), system);
+  EXPECT_EQ(Caption(json.out, control::kOperatingSystemLine), system);
   EXPECT_EQ(facts.at("system").at("operating_system"), system);
   // The cores are timed pinned to CPUs the kernel's files name.
   if (!std::filesystem::exists("/sys/devices/system/cpu/online")) GTEST_SKIP() << "no /sys";

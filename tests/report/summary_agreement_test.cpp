@@ -8,6 +8,7 @@
 
 #include "cpu/cpuid.h"
 #include "form/activation.h"
+#include "form/control_names.h"
 #include "form/main_form.h"
 #include "report/facts.h"
 #include "support/dump_fixture.h"
@@ -48,13 +49,13 @@ TEST(SummaryAgreesWithFacts, OnEveryRecordedProcessor) {
     const ReportFacts facts = CollectFacts(processor, {}, false);
     using enum CacheType;
     struct Row {
-      const char* panel;
+      std::string_view panel;
       std::string fact;
     };
-    const Row rows[] = {{"Panel26", FactText(facts.caches, 1, {Instruction, Trace})},
-                        {"Panel27", FactText(facts.caches, 1, {Data})},
-                        {"Panel28", FactText(facts.caches, 2, {Unified})},
-                        {"Panel29", FactText(facts.caches, 3, {Unified})}};
+    const Row rows[] = {{control::kL1CodeCache, FactText(facts.caches, 1, {Instruction, Trace})},
+                        {control::kL1DataCache, FactText(facts.caches, 1, {Data})},
+                        {control::kL2CacheSize, FactText(facts.caches, 2, {Unified})},
+                        {control::kL3CacheSize, FactText(facts.caches, 3, {Unified})}};
     for (const Row& row : rows) {
       const std::string shown = Caption(form, row.panel);
       // A period page may show nothing where today's leaves tell the facts more; what it shows,

@@ -16,6 +16,7 @@
 
 #include "cpu/topology.h"
 #include "form/activation.h"
+#include "form/control_names.h"
 #include "form/main_form.h"
 #include "report/facts.h"
 #include "report/prometheus.h"
@@ -135,15 +136,15 @@ TEST(TopologyAgrees, InTheJsonThePrometheusSeriesTheSummaryAndTheMemo) {
 
     // Today's processors show the counts on the Summary and the Processor detail page; the
     // period's pages keep both hidden.
-    const bool shown = form.At("Panel40").visible;
-    EXPECT_EQ(form.At("Memo11").visible, shown);
+    const bool shown = form.At(control::kCores).visible;
+    EXPECT_EQ(form.At(control::kMachine).visible, shown);
     if (!shown) {
       EXPECT_FALSE(processor.identity.of_today);
-      EXPECT_TRUE(MemoLines(form, "Memo11").empty());
+      EXPECT_TRUE(MemoLines(form, control::kMachine).empty());
       continue;
     }
-    EXPECT_EQ(Caption(form, "Panel41"), Value(topology.at("threads"))) << "Summary's Threads";
-    const std::string cores = Caption(form, "Panel40");
+    EXPECT_EQ(Caption(form, control::kThreads), Value(topology.at("threads"))) << "Summary's Threads";
+    const std::string cores = Caption(form, control::kCores);
     if (topology.at("cores").is_null()) {
       EXPECT_EQ(cores, "") << "Summary's Cores";
     } else {
@@ -152,7 +153,7 @@ TEST(TopologyAgrees, InTheJsonThePrometheusSeriesTheSummaryAndTheMemo) {
     std::string counts = Counted(topology.at("packages"), "package");
     if (!topology.at("cores").is_null()) counts += ", " + Counted(topology.at("cores"), "core");
     counts += ", " + Counted(topology.at("threads"), "thread");
-    const std::vector<std::string> memo = MemoLines(form, "Memo11");
+    const std::vector<std::string> memo = MemoLines(form, control::kMachine);
     ASSERT_FALSE(memo.empty());
     EXPECT_EQ(memo.front(), counts) << "the machine memo's first line";
     ++compared;

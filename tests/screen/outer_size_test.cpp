@@ -1,6 +1,7 @@
 // The window's outer rectangle under a window manager that draws a frame.
 #include <gtest/gtest.h>
 
+#include "form/control_names.h"
 #include "support/shown_window.h"
 #include "window/controls.h"
 #include "window/frame_corner.h"
@@ -35,7 +36,7 @@ TEST_F(FramedWindow, FrameIncludedItIs365By613At357And108) {
   EXPECT_FALSE(actions.contains("_NET_WM_ACTION_MAXIMIZE")) << actions.toStdString();
 
   // The strip below the pages still fits in the smaller client area.
-  for (const char* name : {"PageControl1", "Image1", "Image2", "Label177", "Label185"}) {
+  for (std::string_view name : {control::kPageTabs, control::kCapturePicture, control::kExitPicture, control::kCopyrightLine, control::kDateLine}) {
     EXPECT_LE(Control(form(), name).geometry().bottom(), client.height() - 1) << name;
   }
 }

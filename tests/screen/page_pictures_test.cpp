@@ -1,5 +1,6 @@
 // Page pictures from the real screen under a window manager: the files show what the screen
 // showed, title bar and frame included; where the screen cannot be read, the window draws itself.
+#include "form/control_names.h"
 #include "window/page_pictures.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class ScreenPictures : public ShownWindowTest {
   }
 
   void ClickTab(int index) {
-    QTabBar& bar = *static_cast<QTabWidget&>(Control(form(), "PageControl1")).tabBar();
+    QTabBar& bar = *static_cast<QTabWidget&>(Control(form(), control::kPageTabs)).tabBar();
     Click(bar, bar.tabRect(index).center());
   }
   static QStringList Files() {
@@ -86,7 +87,7 @@ TEST_F(ScreenPictures, LeavingAPageAndTheCapturePictureWriteWhatTheScreenShows) 
   WaitUntilOnScreen();
   const QImage cache = ScreenAtTheFrame();
   EXPECT_GT(MeanDifference(cache, summary), kJpegTolerance) << "the Cache page never showed";
-  Click(Control(form(), "Image1"));
+  Click(Control(form(), control::kCapturePicture));
   EXPECT_EQ(Files(), (QStringList{"cache.jpg", "summary.jpg"}));
   EXPECT_LT(MeanDifference(QImage("cache.jpg"), cache), kJpegTolerance);
   EXPECT_TRUE(dialogs().shown.empty());
@@ -98,13 +99,13 @@ TEST_F(ScreenPictures, OnTheSupportPageOnlyTheCapturePictureWrites) {
   WaitUntilOnScreen();
   const QImage support = ScreenAtTheFrame();
   Clear();
-  Click(Control(form(), "Image1"));
+  Click(Control(form(), control::kCapturePicture));
   ASSERT_EQ(Files(), QStringList{"Support.jpg"});
   EXPECT_LT(MeanDifference(QImage("Support.jpg"), support), kJpegTolerance);
 
   Clear();
   ClickTab(0);
-  EXPECT_EQ(static_cast<QTabWidget&>(Control(form(), "PageControl1")).currentIndex(), 0);
+  EXPECT_EQ(static_cast<QTabWidget&>(Control(form(), control::kPageTabs)).currentIndex(), 0);
   EXPECT_TRUE(Files().isEmpty());
 }
 
@@ -119,7 +120,7 @@ TEST_F(ScreenPictures, WhereTheScreenCannotBeReadThePictureShowsThePageNotBlack)
   UnreadableScreen unreadable;
   services().screen = &unreadable;
   Show(true);
-  Click(Control(form(), "Image1"));
+  Click(Control(form(), control::kCapturePicture));
   const QImage picture("summary.jpg");
   ASSERT_EQ(picture.size(), DeviceSize(kPicture.size(), Ratio()));
 

@@ -1,5 +1,6 @@
 // The window on a Wayland compositor (weston, headless): filled without ever being activated, and
 // its page pictures drawn as the compositor shows it, the title bar Qt draws included.
+#include "form/control_names.h"
 #include "window/page_pictures.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +66,11 @@ TEST_F(WaylandWindow, IsFilledWhenShownWithoutAnyActivation) {
   Open("intel/pentium-4-1.60-northwood.txt");
   form().show();
   // Nothing has reached the event loop yet, so no activation can have come.
-  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
-  EXPECT_NE(Text("Label188"), "Label188");
-  EXPECT_NE(Text("Label185"), "date");
+  EXPECT_EQ(Text(control::kVendor), "GenuineIntel");
+  EXPECT_NE(Text(control::kTotalMemory), control::kTotalMemory);
+  EXPECT_NE(Text(control::kDateLine), "date");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form(), kSettleMs));
-  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
+  EXPECT_EQ(Text(control::kVendor), "GenuineIntel");
 }
 
 TEST_F(WaylandWindow, APagePictureIsTheWindowAsTheCompositorShowsItTitleBarIncluded) {
@@ -80,7 +81,7 @@ TEST_F(WaylandWindow, APagePictureIsTheWindowAsTheCompositorShowsItTitleBarInclu
                               kSettleMs));
   QTest::qWait(500);  // the first frames reach the compositor
 
-  Click(Control(form(), "Image1"));
+  Click(Control(form(), control::kCapturePicture));
   ASSERT_TRUE(dialogs().shown.empty());
   const QImage picture("summary.jpg");
   ASSERT_EQ(picture.size(), QSize(361, 613));

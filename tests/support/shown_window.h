@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "components/screen_capture.h"
+#include "form/control_names.h"
 #include "window/window_fixture.h"
 
 // Generous bounds: the machine may be busy, and each wait ends as soon as it can.
@@ -63,7 +64,7 @@ class ShownWindowTest : public WindowTest {
           },
           kSettleMs));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Text("Panel3").empty(); }, kSettleMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Text(control::kVendor).empty(); }, kSettleMs));
     WaitUntilOnScreen();
   }
 

@@ -69,7 +69,7 @@ class Accessibility : public WindowTest {
   QAccessibleInterface* Of(std::string_view name) {
     return QAccessible::queryAccessibleInterface(&Control(form(), name));
   }
-  QTabWidget& Pages() { return static_cast<QTabWidget&>(Control(form(), "PageControl1")); }
+  QTabWidget& Pages() { return static_cast<QTabWidget&>(Control(form(), control::kPageTabs)); }
 };
 
 TEST_F(Accessibility, EveryControlHasItsNameAndRole) {

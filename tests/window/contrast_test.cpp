@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 
+#include "form/control_names.h"
 #include "window/controls.h"
 #include "window/window_fixture.h"
 #include "window/window_palette.h"
@@ -73,14 +74,14 @@ class Contrast : public WindowTest, public ::testing::WithParamInterface<Desktop
     if (text_role == QPalette::ButtonText) return control.palette().color(QPalette::Button);
     for (QWidget* w = &control; w; w = w->parentWidget()) {
       if (w->autoFillBackground()) return w->palette().color(QPalette::Window);
-      if (w->objectName() == "TabSheet1") return DarkestSummaryPixel(control);
+      if (w->objectName().toStdString() == control::kSummaryPage) return DarkestSummaryPixel(control);
     }
     return form().palette().color(QPalette::Window);
   }
   QColor DarkestSummaryPixel(QWidget& control) {
-    auto& image = static_cast<QLabel&>(Control(form(), "Image4"));
+    auto& image = static_cast<QLabel&>(Control(form(), control::kSummaryBackground));
     const QImage picture = image.pixmap().toImage();
-    QWidget& page = Control(form(), "TabSheet1");
+    QWidget& page = Control(form(), control::kSummaryPage);
     const QPoint at = control.mapTo(&page, QPoint(0, 0)) - image.pos();
     const QRect under = QRect(at, control.size()) & picture.rect();
     QColor darkest = Qt::white;
@@ -124,7 +125,7 @@ TEST_P(Contrast, EveryEnabledTextReadsAtFourAndAHalfToOne) {
   EXPECT_GT(checked, 120);
 
   // The tabs' captions too.
-  QTabBar& tabs = *static_cast<QTabWidget&>(Control(form(), "PageControl1")).tabBar();
+  QTabBar& tabs = *static_cast<QTabWidget&>(Control(form(), control::kPageTabs)).tabBar();
   EXPECT_GE(ContrastRatio(tabs.palette().color(QPalette::ButtonText),
                           tabs.palette().color(QPalette::Button)), kMinimumContrast);
   EXPECT_GE(ContrastRatio(tabs.palette().color(QPalette::WindowText),
@@ -133,9 +134,9 @@ TEST_P(Contrast, EveryEnabledTextReadsAtFourAndAHalfToOne) {
 
 // The report keeps the period colours the layout names; only the drawing is darker.
 TEST_P(Contrast, TheReportedFontColoursStayThePeriodOnes) {
-  EXPECT_EQ(FontColor(form(), "Label22").rgb() & 0xFFFFFF, 0x008000u);
-  EXPECT_EQ(FontColor(form(), "Label187").rgb() & 0xFFFFFF, 0x00FFFFu);
-  EXPECT_NE(Control(form(), "Label22").palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
+  EXPECT_EQ(FontColor(form(), control::kSse2Label).rgb() & 0xFFFFFF, 0x008000u);
+  EXPECT_EQ(FontColor(form(), control::kPrivacyLink).rgb() & 0xFFFFFF, 0x00FFFFu);
+  EXPECT_NE(Control(form(), control::kSse2Label).palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
             0x008000u);
 }
 

@@ -1,5 +1,6 @@
 // The Cores view as a user meets it: opened from the Summary by Ctrl+K and by a click, closed by
 // Escape, reading only while it can be seen, and measuring this machine's cores on request.
+#include "form/control_names.h"
 #include "window/cores_view.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(CoresViewWindow, OpensFromTheSummaryAndReadsOnlyWhileShown) {
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  ASSERT_TRUE(Control(form, "Panel40").isVisible());
+  ASSERT_TRUE(Control(form, control::kCores).isVisible());
   EXPECT_EQ(form.findChild<TCoresView*>(), nullptr) << "made on first use only";
 
   QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
@@ -78,7 +79,7 @@ TEST(CoresViewWindow, OpensFromTheSummaryAndReadsOnlyWhileShown) {
   EXPECT_FALSE(view->Refreshing());
 
   SCOPED_TRACE("a click on the Cores or Threads panel opens it again");
-  for (const char* panel : {"Panel40", "Panel41"}) {
+  for (std::string_view panel : {control::kCores, control::kThreads}) {
     view->close();
     QTest::mouseClick(&Control(form, panel), Qt::LeftButton);
     EXPECT_TRUE(view->isVisible()) << panel;

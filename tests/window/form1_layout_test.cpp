@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/control_names.h"
 #include "support/clicks.h"
 #include "window/controls.h"
 #include "window/form1.h"
@@ -41,74 +42,74 @@ struct Expected {
 // clang-format off
 constexpr Expected kControls[] = {
     // Summary
-    {"Image4",   K::Image,   -8,   0, 353, 529, "",                 true},
-    {"Panel1",   K::Panel,    0,   0, 281, 193, "",                 true},
-    {"Label1",   K::Label,    8,   8, kAuto, kAuto, "Instruction set:", true},
-    {"Panel2",   K::Panel,   80,   8, 113,  17, "",                 true},
-    {"Label3",   K::Label,    8,  56, kAuto, kAuto, "Porcessor:",   true},
-    {"Label4",   K::Label,    8,  80, kAuto, kAuto, "Codename;",    true},
-    {"Panel8",   K::Panel,  240,   8,  33,  17, "",                 true},
-    {"Label164", K::Label,  208,  32, kAuto, kAuto, "Level:",       true},
-    {"Label9",   K::Label,  208, 128, kAuto, kAuto, "Brand:",       false},
-    {"Panel25",  K::Panel,  240, 128,  33,  17, "",                 false},
-    {"Label12",  K::Label,  112, 160, kAuto, kAuto, "Stepping:",    true},
-    {"Panel10",  K::Panel,   40, 152,  17,  17, "",                 true},
-    {"Panel15",  K::Panel,  160, 168,  49,  17, "",                 true},
-    {"Label13",  K::Label,  216, 152, kAuto, kAuto, "[Standard]",   true},
-    {"Label14",  K::Label,  216, 168, kAuto, kAuto, "[Extended]",   true},
-    {"Panel16",  K::Panel,    0, 200, 281,  17, "",                 true},
-    {"Panel17",  K::Panel,    0, 224, 281, 105, "",                 true},
-    {"Label16",  K::Label,    8,   8, kAuto, kAuto, "Processor speed:", true},
-    {"Panel18",  K::Panel,   96,   8, 113,  17, "",                 true},
-    {"Label23",  K::Label,    8,  32, kAuto, kAuto, "Original speed:", false},
-    {"Panel21",  K::Panel,   96,  80,  49,  17, "",                 true},
-    {"Label142", K::Label,    8,  80, kAuto, kAuto, "Bus clock:",   false},
-    {"Label158", K::Label,  152,  80, kAuto, kAuto, "Mhz",          false},
-    {"Label144", K::Label,  184,  80, kAuto, kAuto, "OC ?",         false},
-    {"Panel19",  K::Panel,    0, 336, 281, 153, "",                 true},
-    {"Label26",  K::Label,    8,  56, kAuto, kAuto, "L2 cache size:", true},
-    {"Label156", K::Label,  160,  80, kAuto, kAuto, "Kb",           true},
-    {"Label145", K::Label,  160, 128, kAuto, kAuto, "Mhz",          true},
-    {"Label20",  K::Label,  224,  24, kAuto, kAuto, "MMX+",         true},
-    {"Label196", K::Label,  224,  80, kAuto, kAuto, "SSE3",         true},
-    {"Label17",  K::Label,  224, 104, kAuto, kAuto, "3DNow:",       true},
-    {"Panel34",  K::Panel,    0, 492, 281,  33, "",                 true},
-    {"Label191", K::Label,  160,   4, kAuto, kAuto, "Free memory:", true},
-    {"Label188", K::Label,   74,   4,  50,  13, "Label188",         true},
-    {"Label189", K::Label,  222,   4,  46,  13, "Label189",         true},
-    {"Label192", K::Label,    2,  18, 277,  13, "",                 true},
+    {control::kSummaryBackground,   K::Image,   -8,   0, 353, 529, "",                 true},
+    {control::kIdentificationPanel,   K::Panel,    0,   0, 281, 193, "",                 true},
+    {control::kInstructionSetCaption,   K::Label,    8,   8, kAuto, kAuto, "Instruction set:", true},
+    {control::kInstructionSet,   K::Panel,   80,   8, 113,  17, "",                 true},
+    {control::kProcessorCaption,   K::Label,    8,  56, kAuto, kAuto, "Porcessor:",   true},
+    {control::kCodenameCaption,   K::Label,    8,  80, kAuto, kAuto, "Codename;",    true},
+    {control::kTech,   K::Panel,  240,   8,  33,  17, "",                 true},
+    {control::kLevelCaption, K::Label,  208,  32, kAuto, kAuto, "Level:",       true},
+    {control::kBrandCaption,   K::Label,  208, 128, kAuto, kAuto, "Brand:",       false},
+    {control::kBrand,  K::Panel,  240, 128,  33,  17, "",                 false},
+    {control::kSteppingHeading,  K::Label,  112, 160, kAuto, kAuto, "Stepping:",    true},
+    {control::kStandardFamily,  K::Panel,   40, 152,  17,  17, "",                 true},
+    {control::kExtendedStepping,  K::Panel,  160, 168,  49,  17, "",                 true},
+    {control::kStandardHeading,  K::Label,  216, 152, kAuto, kAuto, "[Standard]",   true},
+    {control::kExtendedHeading,  K::Label,  216, 168, kAuto, kAuto, "[Extended]",   true},
+    {control::kBrandString,  K::Panel,    0, 200, 281,  17, "",                 true},
+    {control::kSpeedPanel,  K::Panel,    0, 224, 281, 105, "",                 true},
+    {control::kProcessorSpeedCaption,  K::Label,    8,   8, kAuto, kAuto, "Processor speed:", true},
+    {control::kProcessorSpeed,  K::Panel,   96,   8, 113,  17, "",                 true},
+    {control::kOriginalSpeedCaption,  K::Label,    8,  32, kAuto, kAuto, "Original speed:", false},
+    {control::kBusClock,  K::Panel,   96,  80,  49,  17, "",                 true},
+    {control::kBusClockCaption, K::Label,    8,  80, kAuto, kAuto, "Bus clock:",   false},
+    {control::kBusClockUnit, K::Label,  152,  80, kAuto, kAuto, "Mhz",          false},
+    {control::kOverclockCaption, K::Label,  184,  80, kAuto, kAuto, "OC ?",         false},
+    {control::kCachePanel,  K::Panel,    0, 336, 281, 153, "",                 true},
+    {control::kL2CacheSizeCaption,  K::Label,    8,  56, kAuto, kAuto, "L2 cache size:", true},
+    {control::kL3CacheSizeUnit, K::Label,  160,  80, kAuto, kAuto, "Kb",           true},
+    {control::kL2CacheSpeedUnit, K::Label,  160, 128, kAuto, kAuto, "Mhz",          true},
+    {control::kMmxPlusLabel,  K::Label,  224,  24, kAuto, kAuto, "MMX+",         true},
+    {control::kSse3Label, K::Label,  224,  80, kAuto, kAuto, "SSE3",         true},
+    {control::k3DNowLabel,  K::Label,  224, 104, kAuto, kAuto, "3DNow:",       true},
+    {control::kSystemPanel,  K::Panel,    0, 492, 281,  33, "",                 true},
+    {control::kFreeMemoryCaption, K::Label,  160,   4, kAuto, kAuto, "Free memory:", true},
+    {control::kTotalMemory, K::Label,   74,   4,  50,  13, control::kTotalMemory,         true},
+    {control::kFreeMemory, K::Label,  222,   4,  46,  13, control::kFreeMemory,         true},
+    {control::kOperatingSystemLine, K::Label,    2,  18, 277,  13, "",                 true},
     // Cache
-    {"Label55",   K::Label,    160,   0, kAuto, kAuto, "L1 cache:",  true},
+    {control::kL1CacheHeading,   K::Label,    160,   0, kAuto, kAuto, "L1 cache:",  true},
     {"GroupBox3", K::GroupBox,   0,  16, 249,  81, "2-Mbyte/4-Mbyte Pages", true},
     {"GroupBox5", K::GroupBox, 144, 184, 137,  81, "L1 Data Cache",  true},
     {"GroupBox8", K::GroupBox,   0, 352, 345,  57, "4-Kbyte Pages",  true},
     {"GroupBox9", K::GroupBox,   0, 416, 177,  89, "L2 Cache:",      true},
-    {"Memo1",     K::Memo,       0,   0, 313, 289, "",               true},
+    {control::kDescriptorMemo,     K::Memo,       0,   0, 313, 289, "",               true},
     // Featureset
-    {"Shape2",   K::Shape,  24, 4, 185, 517, "",    true},
-    {"Shape1",   K::Shape, 232, 4, 105, 517, "",    true},
-    {"Label99",  K::Label, 240, 120, kAuto, kAuto, "mmx", false},
+    {control::kStandardFrame,   K::Shape,  24, 4, 185, 517, "",    true},
+    {control::kExtendedFrame,   K::Shape, 232, 4, 105, 517, "",    true},
+    {control::kExtendedEdxBit24,  K::Label, 240, 120, kAuto, kAuto, "mmx", false},
     // Processor detail
-    {"Label153", K::Label,  0, 248, kAuto, kAuto, "Instruction Decode:", true},
-    {"Memo6",    K::Memo,  96, 248, 257,  65, "",                        true},
-    {"Memo8",    K::Memo,  96, 416, 257,  89, "",                        true},
+    {control::kInstructionDecodeCaption, K::Label,  0, 248, kAuto, kAuto, "Instruction Decode:", true},
+    {control::kInstructionDecode,    K::Memo,  96, 248, 257,  65, "",                        true},
+    {control::kExecutionSpeed,    K::Memo,  96, 416, 257,  89, "",                        true},
     // Support
     {"GroupBox1", K::GroupBox, kAuto, kAuto, kAuto, kAuto, "Auto Update:",     true},
-    {"Button2",   K::Button,   kAuto, kAuto, kAuto, kAuto, "Check",            true},
-    {"Label179",  K::Label,    kAuto, kAuto, kAuto, kAuto, "Report:",          true},
+    {control::kCheckButton,   K::Button,   kAuto, kAuto, kAuto, kAuto, "Check",            true},
+    {control::kReportCaption,  K::Label,    kAuto, kAuto, kAuto, kAuto, "Report:",          true},
     {"CheckBox2", K::CheckBox, kAuto, kAuto, kAuto, kAuto, "Become a betatester", true},
     {"Edit2",     K::Edit,     kAuto, kAuto, kAuto, kAuto, "",                 true},
-    {"Label181",  K::Label,    kAuto, kAuto, kAuto, kAuto, "Additional info and  Comments:", true},
-    {"Memo9",     K::Memo,     kAuto, kAuto, kAuto, kAuto, "",                 true},
-    {"Button3",   K::Button,   kAuto, kAuto, kAuto, kAuto, "Reset",            false},
-    {"Button1",   K::Button,   kAuto, kAuto, kAuto, kAuto, "Submit",           false},
-    {"Label187",  K::Label,    kAuto, kAuto, kAuto, kAuto, "Click to view our Privacy statement", true},
+    {control::kCommentsCaption,  K::Label,    kAuto, kAuto, kAuto, kAuto, "Additional info and  Comments:", true},
+    {control::kCommentsMemo,     K::Memo,     kAuto, kAuto, kAuto, kAuto, "",                 true},
+    {control::kResetButton,   K::Button,   kAuto, kAuto, kAuto, kAuto, "Reset",            false},
+    {control::kSubmitButton,   K::Button,   kAuto, kAuto, kAuto, kAuto, "Submit",           false},
+    {control::kPrivacyLink,  K::Label,    kAuto, kAuto, kAuto, kAuto, "Click to view our Privacy statement", true},
     // The strip below the pages
-    {"Image1",   K::Image,   0, 552,  33,  33, "",         true},
-    {"Image2",   K::Image,  32, 552,  33,  33, "",         true},
-    {"Label183", K::Label, 248, 552, kAuto, kAuto, "Build108", false},
-    {"Label185", K::Label, 289, 552,  60,  13, "date",     false},
-    {"Label177", K::Label, 144, 568, 209,  13, kAnyText,   true},
+    {control::kCapturePicture,   K::Image,   0, 552,  33,  33, "",         true},
+    {control::kExitPicture,   K::Image,  32, 552,  33,  33, "",         true},
+    {control::kBuildLine, K::Label, 248, 552, kAuto, kAuto, "Build108", false},
+    {control::kDateLine, K::Label, 289, 552,  60,  13, "date",     false},
+    {control::kCopyrightLine, K::Label, 144, 568, 209,  13, kAnyText,   true},
 };
 // clang-format on
 
@@ -122,7 +123,7 @@ class Form1Layout : public ::testing::Test {
   void LayOut() {
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
-    auto& pages = static_cast<QTabWidget&>(Control(form, "PageControl1"));
+    auto& pages = static_cast<QTabWidget&>(Control(form, control::kPageTabs));
     for (int i = pages.count() - 1; i >= 0; --i) pages.setCurrentIndex(i);
   }
 };
@@ -137,19 +138,19 @@ TEST_F(Form1Layout, Window) {
   EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_TRUE(form.GameInfo1().parent() == &form);
 
-  auto* pages = qobject_cast<QTabWidget*>(&Control(form, "PageControl1"));
+  auto* pages = qobject_cast<QTabWidget*>(&Control(form, control::kPageTabs));
   ASSERT_NE(pages, nullptr);
   EXPECT_EQ(pages->geometry(), QRect(0, 0, 353, 553));
-  const std::vector<std::pair<QString, QString>> tabs{{"TabSheet1", "Summary"},
-                                                      {"TabSheet2", "Cache"},
-                                                      {"TabSheet3", "Featureset"},
-                                                      {"TabSheet4", "Processor detail"},
-                                                      {"TabSheet6", "Support"}};
+  const std::vector<std::pair<std::string_view, QString>> tabs{{control::kSummaryPage, "Summary"},
+                                                      {control::kCachePage, "Cache"},
+                                                      {control::kFeaturesetPage, "Featureset"},
+                                                      {control::kDetailPage, "Processor detail"},
+                                                      {control::kSupportPage, "Support"}};
   ASSERT_EQ(pages->count(), static_cast<int>(tabs.size()));
   for (int i = 0; i < pages->count(); ++i) {
-    EXPECT_EQ(pages->widget(i)->objectName(), tabs[i].first);
+    EXPECT_EQ(pages->widget(i)->objectName().toStdString(), tabs[i].first);
     EXPECT_EQ(KindOf(*pages->widget(i)), K::Page);
-    EXPECT_EQ(Caption(form, tabs[i].first.toStdString()), tabs[i].second.toStdString());
+    EXPECT_EQ(Caption(form, tabs[i].first), tabs[i].second.toStdString());
   }
   EXPECT_EQ(pages->currentIndex(), 0);
 }
@@ -177,17 +178,17 @@ TEST_F(Form1Layout, ControlsStartAsLaidOut) {
 
 TEST_F(Form1Layout, AlignmentsAndColours) {
   const std::vector<std::pair<std::string_view, Qt::Alignment>> aligned{
-      {"Label185", Qt::AlignRight},   {"Label188", Qt::AlignRight}, {"Label189", Qt::AlignRight},
-      {"Label192", Qt::AlignHCenter}, {"Panel2", Qt::AlignHCenter}, {"Label1", Qt::AlignLeft}};
+      {control::kDateLine, Qt::AlignRight},   {control::kTotalMemory, Qt::AlignRight}, {control::kFreeMemory, Qt::AlignRight},
+      {control::kOperatingSystemLine, Qt::AlignHCenter}, {control::kInstructionSet, Qt::AlignHCenter}, {control::kInstructionSetCaption, Qt::AlignLeft}};
   for (const auto& [name, alignment] : aligned) {
     auto* label = qobject_cast<QLabel*>(&Control(form, name));
     ASSERT_NE(label, nullptr) << name;
     EXPECT_TRUE(label->alignment() & alignment) << name;
   }
-  EXPECT_EQ(FontColor(form, "Label186").rgb() & 0xFFFFFF, 0x0000FFu);
-  EXPECT_EQ(FontColor(form, "Label187").rgb() & 0xFFFFFF, 0x00FFFFu);
-  EXPECT_TRUE(Control(form, "Label55").font().bold());
-  EXPECT_TRUE(Control(form, "Label150").font().bold());
+  EXPECT_EQ(FontColor(form, control::kUpdateNote).rgb() & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(FontColor(form, control::kPrivacyLink).rgb() & 0xFFFFFF, 0x00FFFFu);
+  EXPECT_TRUE(Control(form, control::kL1CacheHeading).font().bold());
+  EXPECT_TRUE(Control(form, control::kL2CacheHeading).font().bold());
 }
 
 TEST_F(Form1Layout, MemosAsLaidOut) {
@@ -195,22 +196,22 @@ TEST_F(Form1Layout, MemosAsLaidOut) {
     std::string_view name;
     bool read_only;
   };
-  for (auto [name, read_only] : {MemoCase{"Memo1", false}, MemoCase{"Memo2", true},
-                                 MemoCase{"Memo10", true}, MemoCase{"Memo9", false}}) {
+  for (auto [name, read_only] : {MemoCase{control::kDescriptorMemo, false}, MemoCase{control::kGenericDetail, true},
+                                 MemoCase{control::kPrivacyNotice, true}, MemoCase{control::kCommentsMemo, false}}) {
     auto* memo = qobject_cast<QPlainTextEdit*>(&Control(form, name));
     ASSERT_NE(memo, nullptr) << name;
     EXPECT_EQ(memo->isReadOnly(), read_only) << name;
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth) << name;
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
   }
-  EXPECT_EQ(MemoLines(form, "Memo10"),
+  EXPECT_EQ(MemoLines(form, control::kPrivacyNotice),
             (std::vector<std::string>{
                 "All the information, (screenshots, info, name....), will be send by ",
                 "email, and if you do not have a email client installed, you cant ",
                 "use thes feature."}));
-  EXPECT_TRUE(MemoLines(form, "Memo1").empty());
+  EXPECT_TRUE(MemoLines(form, control::kDescriptorMemo).empty());
   // The descriptor memo lies over everything else on its page.
-  EXPECT_EQ(Control(form, "TabSheet2").children().last(), &Control(form, "Memo1"));
+  EXPECT_EQ(Control(form, control::kCachePage).children().last(), &Control(form, control::kDescriptorMemo));
 }
 
 struct FlagColumn {
@@ -221,29 +222,29 @@ struct FlagColumn {
 TEST_F(Form1Layout, EveryFeatureFlagLabelInItsRow) {
   // clang-format off
   const FlagColumn columns[] = {
-      {32, {{"Label33", "pbe"}, {"Label34", "ia64"}, {"Label35", "tm"}, {"Label36", "htt"},
-            {"Label37", "ss"}, {"Label38", "sse2"}, {"Label39", "sse"}, {"Label40", "fxsr"},
-            {"Label41", "mmx"}, {"Label42", "acpi"}, {"Label43", "dtes"}, {"Label44", "reserved"},
-            {"Label45", "clfl"}, {"Label46", "psn"}, {"Label47", "pse36"}, {"Label48", "pat"},
-            {"Label49", "cmov"}, {"Label50", "mca"}, {"Label51", "pge"}, {"Label52", "mtrr"},
-            {"Label53", "sep"}, {"Label54", "reserved"}, {"Label81", "apic"}, {"Label82", "cx8"},
-            {"Label84", "mce"}, {"Label85", "pae"}, {"Label86", "msr"}, {"Label87", "tsc"},
-            {"Label88", "pse"}, {"Label89", "de"}, {"Label90", "vme"}, {"Label91", "fpu"}}},
-      {152, {{"Label165", "cid"}, {"Label166", "reserved"}, {"Label172", "tm2"},
-             {"Label173", "reserved"}, {"Label174", "reserved"}, {"Label178", "reserved"},
-             {"Label180", "dscpl"}, {"Label193", "mon"}, {"Label194", "reserved"},
-             {"Label195", "reserved"}, {"Label15", "sse3"}}},
-      {240, {{"Label92", ""}, {"Label93", ""}, {"Label94", ""}, {"Label95", ""}, {"Label96", ""},
-             {"Label97", ""}, {"Label98", ""}, {"Label99", "mmx"}, {"Label100", ""},
-             {"Label101", ""}, {"Label124", ""}, {"Label103", ""}, {"Label104", ""},
-             {"Label105", ""}, {"Label106", ""}, {"Label107", ""}, {"Label108", ""},
-             {"Label109", ""}, {"Label110", ""}, {"Label111", ""}, {"Label112", ""},
-             {"Label113", ""}, {"Label114", ""}, {"Label115", ""}, {"Label116", ""},
-             {"Label117", ""}, {"Label118", ""}, {"Label119", ""}, {"Label120", ""},
-             {"Label121", ""}, {"Label122", ""}, {"Label123", ""}}},
+      {32, {{control::kLeaf1EdxBit31, "pbe"}, {control::kLeaf1EdxBit30, "ia64"}, {control::kLeaf1EdxBit29, "tm"}, {control::kLeaf1EdxBit28, "htt"},
+            {control::kLeaf1EdxBit27, "ss"}, {control::kLeaf1EdxBit26, "sse2"}, {control::kLeaf1EdxBit25, "sse"}, {control::kLeaf1EdxBit24, "fxsr"},
+            {control::kLeaf1EdxBit23, "mmx"}, {control::kLeaf1EdxBit22, "acpi"}, {control::kLeaf1EdxBit21, "dtes"}, {control::kLeaf1EdxBit20, "reserved"},
+            {control::kLeaf1EdxBit19, "clfl"}, {control::kLeaf1EdxBit18, "psn"}, {control::kLeaf1EdxBit17, "pse36"}, {control::kLeaf1EdxBit16, "pat"},
+            {control::kLeaf1EdxBit15, "cmov"}, {control::kLeaf1EdxBit14, "mca"}, {control::kLeaf1EdxBit13, "pge"}, {control::kLeaf1EdxBit12, "mtrr"},
+            {control::kLeaf1EdxBit11, "sep"}, {control::kLeaf1EdxBit10, "reserved"}, {control::kLeaf1EdxBit9, "apic"}, {control::kLeaf1EdxBit8, "cx8"},
+            {control::kLeaf1EdxBit7, "mce"}, {control::kLeaf1EdxBit6, "pae"}, {control::kLeaf1EdxBit5, "msr"}, {control::kLeaf1EdxBit4, "tsc"},
+            {control::kLeaf1EdxBit3, "pse"}, {control::kLeaf1EdxBit2, "de"}, {control::kLeaf1EdxBit1, "vme"}, {control::kLeaf1EdxBit0, "fpu"}}},
+      {152, {{control::kLeaf1EcxBit10, "cid"}, {control::kLeaf1EcxBit9, "reserved"}, {control::kLeaf1EcxBit8, "tm2"},
+             {control::kLeaf1EcxBit7, "reserved"}, {control::kLeaf1EcxBit6, "reserved"}, {control::kLeaf1EcxBit5, "reserved"},
+             {control::kLeaf1EcxBit4, "dscpl"}, {control::kLeaf1EcxBit3, "mon"}, {control::kLeaf1EcxBit2, "reserved"},
+             {control::kLeaf1EcxBit1, "reserved"}, {control::kLeaf1EcxBit0, "sse3"}}},
+      {240, {{control::kExtendedEdxBit31, ""}, {control::kExtendedEdxBit30, ""}, {control::kExtendedEdxBit29, ""}, {control::kExtendedEdxBit28, ""}, {control::kExtendedEdxBit27, ""},
+             {control::kExtendedEdxBit26, ""}, {control::kExtendedEdxBit25, ""}, {control::kExtendedEdxBit24, "mmx"}, {control::kExtendedEdxBit23, ""},
+             {control::kExtendedEdxBit22, ""}, {control::kExtendedEdxBit21, ""}, {control::kExtendedEdxBit20, ""}, {control::kExtendedEdxBit19, ""},
+             {control::kExtendedEdxBit18, ""}, {control::kExtendedEdxBit17, ""}, {control::kExtendedEdxBit16, ""}, {control::kExtendedEdxBit15, ""},
+             {control::kExtendedEdxBit14, ""}, {control::kExtendedEdxBit13, ""}, {control::kExtendedEdxBit12, ""}, {control::kExtendedEdxBit11, ""},
+             {control::kExtendedEdxBit10, ""}, {control::kExtendedEdxBit9, ""}, {control::kExtendedEdxBit8, ""}, {control::kExtendedEdxBit7, ""},
+             {control::kExtendedEdxBit6, ""}, {control::kExtendedEdxBit5, ""}, {control::kExtendedEdxBit4, ""}, {control::kExtendedEdxBit3, ""},
+             {control::kExtendedEdxBit2, ""}, {control::kExtendedEdxBit1, ""}, {control::kExtendedEdxBit0, ""}}},
   };
   // clang-format on
-  QWidget& page = Control(form, "TabSheet3");
+  QWidget& page = Control(form, control::kFeaturesetPage);
   for (const FlagColumn& column : columns) {
     for (size_t i = 0; i < column.rows.size(); ++i) {
       auto [name, caption] = column.rows[i];
@@ -255,7 +256,7 @@ TEST_F(Form1Layout, EveryFeatureFlagLabelInItsRow) {
       if (!caption.empty()) {
         EXPECT_EQ(Caption(form, name), caption);
       }
-      EXPECT_EQ(label.isEnabled(), name != "Label99");
+      EXPECT_EQ(label.isEnabled(), name != control::kExtendedEdxBit24);
     }
   }
   // The two vertical words, one red letter a label.
@@ -280,26 +281,26 @@ TEST_F(Form1Layout, EveryCacheBoxRow) {
   };
   // clang-format off
   const Row rows[] = {
-      {"GroupBox3", "Label56",  "Data TLB:",                      24, "Label57",   88},
-      {"GroupBox3", "Label58",  "Instruction TLB:",               48, "Label59",   88},
-      {"GroupBox4", "Label60",  "Data TLB:",                      24, "Label61",   88},
-      {"GroupBox4", "Label62",  "Instruction TLB:",               48, "Label63",   88},
-      {"GroupBox5", "Label64",  "Size:",                          16, "Label68",   88},
-      {"GroupBox5", "Label65",  "Associativity:",                 32, "Label69",   88},
-      {"GroupBox5", "Label66",  "Lines per Tag:",                 48, "Label70",   88},
-      {"GroupBox5", "Label67",  "Line Size:",                     64, "Label71",   88},
-      {"GroupBox6", "Label76",  "Size:",                          16, "Label75",   88},
-      {"GroupBox6", "Label77",  "Associativity:",                 32, "Label72",   88},
-      {"GroupBox6", "Label78",  "Lines per Tag:",                 48, "Label73",   88},
-      {"GroupBox6", "Label79",  "Line Size:",                     64, "Label74",   88},
-      {"GroupBox7", "Label80",  "L2 Data TLB:",                   24, "Label83",   88},
-      {"GroupBox7", "Label102", "Instruction TLB:",               40, "Label149",  88},
-      {"GroupBox8", "Label159", "L2 Data TLB:",                   24, "Label161", 152},
-      {"GroupBox8", "Label160", "L2 Instruction or Unified TLB:", 40, "Label162", 152},
-      {"GroupBox9", "Label170", "Size:",                          24, "Label163",  80},
-      {"GroupBox9", "Label171", "Associativity:",                 40, "Label167",  80},
-      {"GroupBox9", "Label175", "Lines per Tag:",                 56, "Label168",  80},
-      {"GroupBox9", "Label176", "Line Size:",                     72, "Label169",  80},
+      {"GroupBox3", control::kL1LargeDataTlbCaption,  "Data TLB:",                      24, control::kL1LargeDataTlb,   88},
+      {"GroupBox3", control::kL1LargeCodeTlbCaption,  "Instruction TLB:",               48, control::kL1LargeCodeTlb,   88},
+      {"GroupBox4", control::kL1SmallDataTlbCaption,  "Data TLB:",                      24, control::kL1SmallDataTlb,   88},
+      {"GroupBox4", control::kL1SmallCodeTlbCaption,  "Instruction TLB:",               48, control::kL1SmallCodeTlb,   88},
+      {"GroupBox5", control::kL1DataSizeCaption,  "Size:",                          16, control::kL1DataSize,   88},
+      {"GroupBox5", control::kL1DataAssociativityCaption,  "Associativity:",                 32, control::kL1DataAssociativity,   88},
+      {"GroupBox5", control::kL1DataLinesPerTagCaption,  "Lines per Tag:",                 48, control::kL1DataLinesPerTag,   88},
+      {"GroupBox5", control::kL1DataLineSizeCaption,  "Line Size:",                     64, control::kL1DataLineSize,   88},
+      {"GroupBox6", control::kL1CodeSizeCaption,  "Size:",                          16, control::kL1CodeSize,   88},
+      {"GroupBox6", control::kL1CodeAssociativityCaption,  "Associativity:",                 32, control::kL1CodeAssociativity,   88},
+      {"GroupBox6", control::kL1CodeLinesPerTagCaption,  "Lines per Tag:",                 48, control::kL1CodeLinesPerTag,   88},
+      {"GroupBox6", control::kL1CodeLineSizeCaption,  "Line Size:",                     64, control::kL1CodeLineSize,   88},
+      {"GroupBox7", control::kL2LargeDataTlbCaption,  "L2 Data TLB:",                   24, control::kL2LargeDataTlb,   88},
+      {"GroupBox7", control::kL2LargeCodeTlbCaption, "Instruction TLB:",               40, control::kL2LargeCodeTlb,  88},
+      {"GroupBox8", control::kL2SmallDataTlbCaption, "L2 Data TLB:",                   24, control::kL2SmallDataTlb, 152},
+      {"GroupBox8", control::kL2SmallCodeTlbCaption, "L2 Instruction or Unified TLB:", 40, control::kL2SmallCodeTlb, 152},
+      {"GroupBox9", control::kL2SizeCaption, "Size:",                          24, control::kL2Size,  80},
+      {"GroupBox9", control::kL2AssociativityCaption, "Associativity:",                 40, control::kL2Associativity,  80},
+      {"GroupBox9", control::kL2LinesPerTagCaption, "Lines per Tag:",                 56, control::kL2LinesPerTag,  80},
+      {"GroupBox9", control::kL2LineSizeCaption, "Line Size:",                     72, control::kL2LineSize,  80},
   };
   // clang-format on
   for (const Row& row : rows) {
@@ -365,7 +366,7 @@ void ExpectCaptionsUncovered(QWidget& window) {
     if (label->isHidden()) continue;
     for (QObject* object : label->parentWidget()->children()) {
       auto* other = qobject_cast<QWidget*>(object);
-      if (!other || other == label || other->isHidden() || other->objectName() == "Memo1") continue;
+      if (!other || other == label || other->isHidden() || other->objectName().toStdString() == control::kDescriptorMemo) continue;
       if (other->property("halvaneKind").isValid() &&
           (KindOf(*other) == K::Shape || KindOf(*other) == K::Image)) {
         continue;  // backgrounds
@@ -395,14 +396,14 @@ TEST_F(Form1Layout, NamesAndCaptionsHold) {
   LayOut();
   // A window shown unfilled fills itself (a compositor need not activate it),
   // so the captions are checked beside the values of a real processor.
-  ASSERT_NE(Caption(form, "Panel3"), "") << "the shown window stayed empty";
+  ASSERT_NE(Caption(form, control::kVendor), "") << "the shown window stayed empty";
   ExpectNamesMatchKinds(form);
   ExpectCaptionsUncovered(form);
 }
 
 TEST_F(Form1Layout, ExitPictureEndsTheProcessAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(Click(Control(form, "Image2")), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(Click(Control(form, control::kExitPicture)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SmallWindows, PrivacyStatementStartsHiddenAndHidesOnOk) {

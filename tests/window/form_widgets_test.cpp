@@ -1,4 +1,5 @@
 // The main window's widgets stand where its state says and show what it says.
+#include "form/control_names.h"
 #include "window/form_widgets.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST_F(FormWidgetsTest, AfterAnActivationEveryWidgetShowsItsState) {
     for (const ControlState& c : form().State().Controls()) {
       EXPECT_FALSE(c.changed) << c.name;
       // The window writes the date in its toolkit's locale data.
-      if (c.name == "Label185") continue;
+      if (c.name == control::kDateLine) continue;
       if (c.kind == ControlKind::Memo) {
         EXPECT_EQ(Lines(c.name), c.lines) << c.name;
       } else if (c.kind != ControlKind::Image && c.kind != ControlKind::Shape) {
@@ -58,9 +59,9 @@ TEST_F(FormWidgetsTest, AfterAnActivationEveryWidgetShowsItsState) {
 // A dump's brand string is the processor's to choose: markup in it is shown as it stands.
 TEST_F(FormWidgetsTest, CaptionsFromOutsideAreShownAsPlainText) {
   Open("intel/pentium-4-1.60-northwood.txt");
-  SetCaption(form().State(), "Panel16", "<b>Brand</b><img src=\"/etc/passwd\">");
+  SetCaption(form().State(), control::kBrandString, "<b>Brand</b><img src=\"/etc/passwd\">");
   form().ShowState();
-  auto* panel = qobject_cast<QLabel*>(&Control(form(), "Panel16"));
+  auto* panel = qobject_cast<QLabel*>(&Control(form(), control::kBrandString));
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->textFormat(), Qt::PlainText);
   // As plain text the tags take room; read as markup they would take none.

@@ -1,5 +1,6 @@
 // Page pictures: which file each page's picture goes to and when, one file per page, and
 // failures that never hold up a page change.
+#include "form/control_names.h"
 #include "window/page_pictures.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ class PagePictures : public WindowTest {
   static QStringList Files() {
     return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   }
-  QTabWidget& Pages() { return static_cast<QTabWidget&>(Control(form(), "PageControl1")); }
+  QTabWidget& Pages() { return static_cast<QTabWidget&>(Control(form(), control::kPageTabs)); }
 
  private:
   QString home_ = QDir::currentPath();
@@ -59,7 +60,7 @@ TEST_F(PagePictures, TheCapturePictureWritesThePageShown) {
   for (int page = 0; page < 5; ++page) {
     Pages().setCurrentIndex(page);
     EnterFreshFolder();
-    Click(Control(form(), "Image1"));
+    Click(Control(form(), control::kCapturePicture));
     EXPECT_EQ(Files(), QStringList{QString::fromLatin1(names[page])});
   }
   EXPECT_TRUE(dialogs().shown.empty());
@@ -89,9 +90,9 @@ TEST_F(PagePictures, TheSamePageTwiceKeepsOnlyTheLaterPicture) {
   OpenOn(1000);
   Pages().setCurrentIndex(4);
   EnterFreshFolder();
-  Click(Control(form(), "Image1"));
+  Click(Control(form(), control::kCapturePicture));
   screen.colour = Qt::blue;
-  Click(Control(form(), "Image1"));
+  Click(Control(form(), control::kCapturePicture));
   ASSERT_EQ(Files(), QStringList{"Support.jpg"});
   QImage blue(361, 613, QImage::Format_RGB32);
   blue.fill(Qt::blue);

@@ -1,6 +1,7 @@
 // The Support page end to end: inputs enable the buttons, Reset clears them, Submit hands a real
 // message to the real sendmail (msmtp) that delivers it to a loopback SMTP server, and the privacy
 // statement window comes and goes.
+#include "form/control_names.h"
 #include "window/support_report.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ class SupportPageTest : public WindowTest {
     }
     Get<QLineEdit>("Edit2").setText(inputs.address);
     Get<QLineEdit>("Edit1").setText(inputs.name);
-    Get<QPlainTextEdit>("Memo9").setPlainText(inputs.comment);
+    Get<QPlainTextEdit>(control::kCommentsMemo).setPlainText(inputs.comment);
   }
   Inputs Read() {
     Inputs now;
@@ -66,7 +67,7 @@ class SupportPageTest : public WindowTest {
     }
     now.address = Get<QLineEdit>("Edit2").text();
     now.name = Get<QLineEdit>("Edit1").text();
-    now.comment = Get<QPlainTextEdit>("Memo9").toPlainText();
+    now.comment = Get<QPlainTextEdit>(control::kCommentsMemo).toPlainText();
     return now;
   }
   void ExpectInputs(const Inputs& expected) {
@@ -77,10 +78,10 @@ class SupportPageTest : public WindowTest {
     EXPECT_EQ(now.comment, expected.comment);
   }
   void ExpectButtons(bool enabled) {
-    EXPECT_EQ(Enabled("Button1"), enabled);
-    EXPECT_EQ(Enabled("Button3"), enabled);
+    EXPECT_EQ(Enabled(control::kSubmitButton), enabled);
+    EXPECT_EQ(Enabled(control::kResetButton), enabled);
   }
-  void Submit() { Get<QPushButton>("Button1").click(); }
+  void Submit() { Get<QPushButton>(control::kSubmitButton).click(); }
   // The window's hand-over to sendmail, which the test sets before sending.
   MailSubmission& mail() { return services().mail; }
 };
@@ -93,12 +94,12 @@ TEST_F(SupportPageTest, EveryInputEnablesBothButtonsAndResetDisablesThemLast) {
       {"type in Edit1", [](auto& t) { t.template Get<QLineEdit>("Edit1").insert("A"); }},
       {"type in Edit2", [](auto& t) { t.template Get<QLineEdit>("Edit2").insert("a@b"); }},
       {"type in Memo9",
-       [](auto& t) { t.template Get<QPlainTextEdit>("Memo9").insertPlainText("x"); }},
+       [](auto& t) { t.template Get<QPlainTextEdit>(control::kCommentsMemo).insertPlainText("x"); }},
       {"untick CheckBox2",
        [](auto& t) {
          t.template Get<QCheckBox>("CheckBox2").setChecked(true);
-         SetControlEnabled(t.form().State(), "Button1", false);
-         SetControlEnabled(t.form().State(), "Button3", false);
+         SetControlEnabled(t.form().State(), control::kSubmitButton, false);
+         SetControlEnabled(t.form().State(), control::kResetButton, false);
          t.form().ShowState();
          t.template Get<QCheckBox>("CheckBox2").click();
        }},
@@ -108,7 +109,7 @@ TEST_F(SupportPageTest, EveryInputEnablesBothButtonsAndResetDisablesThemLast) {
     ExpectButtons(false);
     input(*this);
     ExpectButtons(true);
-    Get<QPushButton>("Button3").click();
+    Get<QPushButton>(control::kResetButton).click();
     ExpectInputs({});
     ExpectButtons(false);
   }
@@ -117,7 +118,7 @@ TEST_F(SupportPageTest, EveryInputEnablesBothButtonsAndResetDisablesThemLast) {
 TEST_F(SupportPageTest, PrivacyStatementIsShownByTheLinkAndOnlyHiddenByOkOrClosing) {
   TForm2 statement;
   auto click_link = [&] {
-    QWidget& link = Control(form(), "Label187");
+    QWidget& link = Control(form(), control::kPrivacyLink);
     const QPointF at(2, 2);
     QMouseEvent press(QEvent::MouseButtonPress, at, link.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -281,8 +282,8 @@ TEST_F(SupportPageTest, TheMailedDumpLeavesTheSerialNumberOut) {
   const CpuidState mailed = CpuidStateFromDump(ParseMachineDump(text, "mailed").at(0));
   EXPECT_FALSE(mailed.Has(3));
   EXPECT_EQ(mailed.Leaf(2), form().Inputs().cpu.Leaf(2));
-  EXPECT_NE(Lines("Memo12").at(0).find("summary.jpg"), std::string::npos);
-  EXPECT_NE(Lines("Memo12").at(1).find("cpuid-dump.txt"), std::string::npos);
+  EXPECT_NE(Lines(control::kAttachmentsNote).at(0).find("summary.jpg"), std::string::npos);
+  EXPECT_NE(Lines(control::kAttachmentsNote).at(1).find("cpuid-dump.txt"), std::string::npos);
 }
 
 TEST_F(SupportMailTest, EachSendTakesTheKindWordsOfItsOwnMoment) {

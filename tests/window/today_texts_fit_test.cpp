@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cpu/machine.h"
+#include "form/control_names.h"
 #include "form/today_flag_labels.h"
 #include "knowledge/today_processors.h"
 #include "support/dump_fixture.h"
@@ -24,13 +25,13 @@
 namespace {
 
 struct PanelTexts {
-  const char* panel;
+  std::string_view panel;
   std::vector<std::string> texts;
 };
 
 std::vector<PanelTexts> TodayTexts() {
-  PanelTexts line{"Panel4", {}}, codename{"Panel5", {}}, platform{"Panel6", {}},
-      package{"Panel7", {}}, technology{"Panel8", {}}, stepping{"Panel12", {}};
+  PanelTexts line{control::kProcessor, {}}, codename{control::kCodename, {}}, platform{control::kPlatform, {}},
+      package{control::kFormFactor, {}}, technology{control::kTech, {}}, stepping{control::kStandardStepping, {}};
   for (const TodayTables* tables : {&kIntelToday, &kAmdToday, &kOtherToday}) {
     for (const TodayRow& row : tables->processors) {
       codename.texts.emplace_back(row.codename);
@@ -47,12 +48,12 @@ std::vector<PanelTexts> TodayTexts() {
     }
   }
   // The widest L3 row: 16 complexes of a 96 MB stacked cache.
-  PanelTexts l3{"Panel29", {"16 x 98304", "12 x 32768"}};
+  PanelTexts l3{control::kL3CacheSize, {"16 x 98304", "12 x 32768"}};
   // Cores by kind as long as the step lets them be, and the threads of a large machine.
-  PanelTexts cores{"Panel40", {"8P+16E", "16P+8E", "4P+8E", "192"}};
-  PanelTexts threads{"Panel41", {"384", "1024"}};
+  PanelTexts cores{control::kCores, {"8P+16E", "16P+8E", "4P+8E", "192"}};
+  PanelTexts threads{control::kThreads, {"384", "1024"}};
   // The Cache page's L3 box words the same instances.
-  PanelTexts l3_box{"Label315", {"16 x 98304 Kb", "12 x 32768 Kb"}};
+  PanelTexts l3_box{control::kL3Size, {"16 x 98304 Kb", "12 x 32768 Kb"}};
   return {line, codename, platform, package, technology, stepping, l3, cores, threads, l3_box};
 }
 
@@ -75,7 +76,7 @@ TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
 TEST(TodayTextsFit, CoresAndThreadsCaptionsStayClearOfTheirPanels) {
   SystemWindowServices services;
   TForm1 form{MakeActivationInputs(CpuidState(), SystemTime()), services.Services()};
-  for (const auto& [caption, panel] : {std::pair{"Label300", "Panel40"}, {"Label301", "Panel41"}}) {
+  for (const auto& [caption, panel] : {std::pair{control::kCoresCaption, control::kCores}, {control::kThreadsCaption, control::kThreads}}) {
     auto* label = qobject_cast<QLabel*>(&Control(form, caption));
     ASSERT_NE(label, nullptr) << caption;
     const int text_end = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
@@ -88,8 +89,8 @@ TEST(TodayTextsFit, EveryFlagOfTodaysFeaturesetFitsItsLabelAndFrame) {
   TForm1 form{MakeActivationInputs(CpuidState(), SystemTime()), services.Services()};
   form.setAttribute(Qt::WA_DontShowOnScreen);
   form.show();
-  QWidget& page = Control(form, "TabSheet3");
-  static_cast<QTabWidget&>(Control(form, "PageControl1")).setCurrentWidget(&page);
+  QWidget& page = Control(form, control::kFeaturesetPage);
+  static_cast<QTabWidget&>(Control(form, control::kPageTabs)).setCurrentWidget(&page);
   for (std::string_view frame : kTodayFlagFrames) {
     const QRect placed = Control(form, frame).geometry();
     EXPECT_TRUE(page.rect().contains(placed))
@@ -127,8 +128,8 @@ class TodaysDetailPage {
     form_.setAttribute(Qt::WA_DontShowOnScreen);
     form_.show();
     form_.FormActivate();
-    QWidget& page = Control(form_, "TabSheet4");
-    static_cast<QTabWidget&>(Control(form_, "PageControl1")).setCurrentWidget(&page);
+    QWidget& page = Control(form_, control::kDetailPage);
+    static_cast<QTabWidget&>(Control(form_, control::kPageTabs)).setCurrentWidget(&page);
   }
   TForm1& form() { return form_; }
 
@@ -150,8 +151,8 @@ class TodaysDetailPage {
 
 TEST(TodayTextsFit, EveryCoreTextFitsItsMemoOnTodaysDetailPage) {
   TodaysDetailPage page("whole-machine/core-ultra-7-155h.txt");
-  ASSERT_FALSE(Control(page.form(), "Memo11").isHidden());
-  const std::string_view memos[] = {"Memo2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo7", "Memo8"};
+  ASSERT_FALSE(Control(page.form(), control::kMachine).isHidden());
+  const std::string_view memos[] = {control::kGenericDetail, control::kSpecificDetails, control::kRegisters, control::kPipelineDepth, control::kInstructionDecode, control::kExecutionUnits, control::kExecutionSpeed};
   for (const TodayTables* tables : {&kIntelToday, &kAmdToday, &kOtherToday}) {
     for (const CoreDetailRow& row : tables->cores) {
       for (size_t i = 0; i < std::size(memos); ++i) {
@@ -162,7 +163,7 @@ TEST(TodayTextsFit, EveryCoreTextFitsItsMemoOnTodaysDetailPage) {
   }
   // Nothing laid out anew runs off the bottom of the page or lies on another control (the memos
   // have always reached past its right edge).
-  QWidget& detail = Control(page.form(), "TabSheet4");
+  QWidget& detail = Control(page.form(), control::kDetailPage);
   std::vector<QWidget*> shown;
   for (QWidget* child : detail.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!child->isHidden()) shown.push_back(child);
@@ -188,8 +189,8 @@ TEST(TodayTextsFit, TheDisplaySignatureFitsTheSummarysGrid) {
   for (const TodayTables* tables : {&kIntelToday, &kAmdToday, &kOtherToday}) {
     for (const TodayRow& row : tables->processors) widest_family = std::max(widest_family, row.family);
   }
-  const std::pair<const char*, std::string> widest[] = {
-      {"Panel13", std::to_string(widest_family)}, {"Panel14", "255"}, {"Panel15", "15"}};
+  const std::pair<std::string_view, std::string> widest[] = {
+      {control::kExtendedFamily, std::to_string(widest_family)}, {control::kExtendedModel, "255"}, {control::kExtendedStepping, "15"}};
   for (const auto& [panel, text] : widest) {
     auto* label = qobject_cast<QLabel*>(&Control(form, panel));
     ASSERT_NE(label, nullptr) << panel;
@@ -198,22 +199,22 @@ TEST(TodayTextsFit, TheDisplaySignatureFitsTheSummarysGrid) {
         << panel << ": \"" << text << "\" is clipped";
   }
   // The right end of what a control shows: a caption's text, or a panel's box.
-  auto right = [&](const char* name) {
+  auto right = [&](std::string_view name) {
     QWidget& control = Control(form, name);
     auto* label = qobject_cast<QLabel*>(&control);
     if (label == nullptr || label->frameShape() != QFrame::NoFrame) return control.geometry().right();
     return control.x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
   };
-  const std::vector<const char*> rows[] = {
-      {"Label10", "Panel10", "Label11", "Panel11", "Label12", "Panel12", "Label13"},
-      {"Label10", "Panel13", "Label11", "Panel14", "Label12", "Panel15", "Label14"},
+  const std::vector<std::string_view> rows[] = {
+      {control::kFamilyHeading, control::kStandardFamily, control::kModelHeading, control::kStandardModel, control::kSteppingHeading, control::kStandardStepping, control::kStandardHeading},
+      {control::kFamilyHeading, control::kExtendedFamily, control::kModelHeading, control::kExtendedModel, control::kSteppingHeading, control::kExtendedStepping, control::kExtendedHeading},
   };
   for (const auto& row : rows) {
     for (size_t i = 0; i + 1 < row.size(); ++i) {
       EXPECT_LT(right(row[i]), Control(form, row[i + 1]).x()) << row[i] << " runs into " << row[i + 1];
     }
   }
-  EXPECT_LE(Control(form, "Label14").geometry().right(), Control(form, "Panel1").width());
+  EXPECT_LE(Control(form, control::kExtendedHeading).geometry().right(), Control(form, control::kIdentificationPanel).width());
 }
 
 TEST(TodayTextsFit, EveryWholeMachineFitsTheMachineMemo) {
@@ -223,10 +224,10 @@ TEST(TodayTextsFit, EveryWholeMachineFitsTheMachineMemo) {
         "epyc-genoa-384t.txt", "ryzen-9-7950x.txt", "strix-point-24t.txt",
         "xeon-sapphire-rapids-72t.txt"}) {
     TodaysDetailPage page(std::string("whole-machine/") + dump);
-    const std::vector<std::string> lines = MemoLines(page.form().State(), "Memo11");
+    const std::vector<std::string> lines = MemoLines(page.form().State(), control::kMachine);
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    EXPECT_TRUE(page.Fits("Memo11", text)) << dump << ":\n" << text;
+    EXPECT_TRUE(page.Fits(control::kMachine, text)) << dump << ":\n" << text;
   }
 }
 

@@ -1,5 +1,6 @@
 // The Check button against a scripted loopback HTTPS server, the download it offers, what it
 // refuses, and the window's close.
+#include "form/control_names.h"
 #include "window/update_check.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ class UpdateCheckTest : public WindowTest {
     form().FormActivate();
   }
   HttpClient& http() { return *services().http; }
-  void Check() { qobject_cast<QAbstractButton*>(&Control(form(), "Button2"))->click(); }
+  void Check() { qobject_cast<QAbstractButton*>(&Control(form(), control::kCheckButton))->click(); }
   Shown& shown() { return dialogs().shown; }
   QString Downloads() const { return dir_.filePath("downloads"); }
   QString ArchivePath() const { return dir_.filePath("downloads/halvane2.zip"); }
@@ -446,7 +447,7 @@ TEST_F(UpdateCheckTest, ClosingTheWindowDeletesPicZipAndIgnoresFailures) {
 
 TEST_F(UpdateCheckTest, ExitPictureEndsTheProgramWithoutTheClose) {
   QFile("pic.zip").open(QIODevice::WriteOnly);
-  QWidget& exit = Control(form(), "Image2");
+  QWidget& exit = Control(form(), control::kExitPicture);
   const auto click = [&exit] {
     const QPointF inside(4, 4);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
