@@ -93,9 +93,9 @@ int main(int argc, char** argv) {
   // The Summary page's picture at its real size and quality, as the attachment.
   Control(form, control::kSummaryPage).grab().toImage().save(QStringLiteral("summary.jpg"), "JPG", 90);
 
-  qobject_cast<QCheckBox*>(&Control(form, "CheckBox1"))->setChecked(true);
-  qobject_cast<QLineEdit*>(&Control(form, "Edit2"))->setText(QStringLiteral("bench@example.org"));
-  qobject_cast<QLineEdit*>(&Control(form, "Edit1"))->setText(QStringLiteral("Bench"));
+  qobject_cast<QCheckBox*>(&Control(form, control::kBugReportBox))->setChecked(true);
+  qobject_cast<QLineEdit*>(&Control(form, control::kEmailEdit))->setText(QStringLiteral("bench@example.org"));
+  qobject_cast<QLineEdit*>(&Control(form, control::kNameEdit))->setText(QStringLiteral("Bench"));
   qobject_cast<QPlainTextEdit*>(&Control(form, control::kCommentsMemo))
       ->setPlainText(QStringLiteral("one line\nand another"));
   auto& submit = *qobject_cast<QPushButton*>(&Control(form, control::kSubmitButton));

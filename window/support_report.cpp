@@ -39,8 +39,8 @@ const QString kFailureText = QStringLiteral(
     "Error: The email could not be sent, make sure, that the computer has Internet acces and a "
     "email client installed.");
 
-constexpr std::array<std::string_view, 3> kBoxes{"CheckBox1", "CheckBox2", "CheckBox3"};
-constexpr std::array<std::string_view, 2> kEdits{"Edit1", "Edit2"};
+constexpr std::array<std::string_view, 3> kBoxes{control::kBugReportBox, control::kBetaTesterBox, control::kCommentBox};
+constexpr std::array<std::string_view, 2> kEdits{control::kNameEdit, control::kEmailEdit};
 constexpr std::string_view kComment = control::kCommentsMemo;
 constexpr std::string_view kSupportPage = control::kSupportPage;
 
@@ -134,9 +134,9 @@ std::string MailedDump(const ActivationInputs& inputs) {
 
 void Button1Click(QWidget& page, const SupportReport& report) {
   const std::string body = ReportBody(
-      Utf8(Typed<QLineEdit>(page, "Edit2").text()), Utf8(Typed<QLineEdit>(page, "Edit1").text()),
-      ReportKindWords(Ticked(page, "CheckBox1"), Ticked(page, "CheckBox2"),
-                      Ticked(page, "CheckBox3")),
+      Utf8(Typed<QLineEdit>(page, control::kEmailEdit).text()), Utf8(Typed<QLineEdit>(page, control::kNameEdit).text()),
+      ReportKindWords(Ticked(page, control::kBugReportBox), Ticked(page, control::kBetaTesterBox),
+                      Ticked(page, control::kCommentBox)),
       CommentLines(page));
   const MailOutcome outcome = SendSupportReport(report.mail, body, MailedDump(report.inputs));
   if (outcome != MailOutcome::Sent && outcome != MailOutcome::Busy) {

@@ -59,7 +59,7 @@ TEST(TextRows, ReadsEachValueWithTheCaptionItsRowNames) {
       At(control::kL1LargeCodeTlbCaption, K::Label, "Unrelated:", 8, 200, 60, 3),
       At(control::kL1LargeCodeTlb, K::Label, "beside it", 88, 200, 60, 3),
       At(control::kEmailCaption, K::Label, "Email adr:", 8, 74, 60, 4),
-      Named(At("Edit2", K::Edit, "", 8, 88, 153, 4), control::kEmailCaption, kAbove),
+      Named(At(control::kEmailEdit, K::Edit, "", 8, 88, 153, 4), control::kEmailCaption, kAbove),
       At(control::kNameCaption, K::Label, "Name:", 168, 74, 60, 4),
       At(control::kGenericDetailCaption, K::Label, "Generic Detail:", 0, 400, 80),
       Named(memo, control::kGenericDetailCaption, kBeside),

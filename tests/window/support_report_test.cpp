@@ -56,8 +56,8 @@ class SupportPageTest : public WindowTest {
     for (int i = 0; i < 3; ++i) {
       Get<QCheckBox>("CheckBox" + std::to_string(i + 1)).setChecked(inputs.boxes[i]);
     }
-    Get<QLineEdit>("Edit2").setText(inputs.address);
-    Get<QLineEdit>("Edit1").setText(inputs.name);
+    Get<QLineEdit>(control::kEmailEdit).setText(inputs.address);
+    Get<QLineEdit>(control::kNameEdit).setText(inputs.name);
     Get<QPlainTextEdit>(control::kCommentsMemo).setPlainText(inputs.comment);
   }
   Inputs Read() {
@@ -65,8 +65,8 @@ class SupportPageTest : public WindowTest {
     for (int i = 0; i < 3; ++i) {
       now.boxes[i] = Get<QCheckBox>("CheckBox" + std::to_string(i + 1)).isChecked();
     }
-    now.address = Get<QLineEdit>("Edit2").text();
-    now.name = Get<QLineEdit>("Edit1").text();
+    now.address = Get<QLineEdit>(control::kEmailEdit).text();
+    now.name = Get<QLineEdit>(control::kNameEdit).text();
     now.comment = Get<QPlainTextEdit>(control::kCommentsMemo).toPlainText();
     return now;
   }
@@ -88,20 +88,20 @@ class SupportPageTest : public WindowTest {
 
 TEST_F(SupportPageTest, EveryInputEnablesBothButtonsAndResetDisablesThemLast) {
   const std::pair<const char*, std::function<void(SupportPageTest&)>> inputs[] = {
-      {"tick CheckBox1", [](auto& t) { t.template Get<QCheckBox>("CheckBox1").click(); }},
-      {"tick CheckBox2", [](auto& t) { t.template Get<QCheckBox>("CheckBox2").click(); }},
-      {"tick CheckBox3", [](auto& t) { t.template Get<QCheckBox>("CheckBox3").click(); }},
-      {"type in Edit1", [](auto& t) { t.template Get<QLineEdit>("Edit1").insert("A"); }},
-      {"type in Edit2", [](auto& t) { t.template Get<QLineEdit>("Edit2").insert("a@b"); }},
+      {"tick CheckBox1", [](auto& t) { t.template Get<QCheckBox>(control::kBugReportBox).click(); }},
+      {"tick CheckBox2", [](auto& t) { t.template Get<QCheckBox>(control::kBetaTesterBox).click(); }},
+      {"tick CheckBox3", [](auto& t) { t.template Get<QCheckBox>(control::kCommentBox).click(); }},
+      {"type in Edit1", [](auto& t) { t.template Get<QLineEdit>(control::kNameEdit).insert("A"); }},
+      {"type in Edit2", [](auto& t) { t.template Get<QLineEdit>(control::kEmailEdit).insert("a@b"); }},
       {"type in Memo9",
        [](auto& t) { t.template Get<QPlainTextEdit>(control::kCommentsMemo).insertPlainText("x"); }},
       {"untick CheckBox2",
        [](auto& t) {
-         t.template Get<QCheckBox>("CheckBox2").setChecked(true);
+         t.template Get<QCheckBox>(control::kBetaTesterBox).setChecked(true);
          SetControlEnabled(t.form().State(), control::kSubmitButton, false);
          SetControlEnabled(t.form().State(), control::kResetButton, false);
          t.form().ShowState();
-         t.template Get<QCheckBox>("CheckBox2").click();
+         t.template Get<QCheckBox>(control::kBetaTesterBox).click();
        }},
   };
   for (const auto& [label, input] : inputs) {
@@ -290,8 +290,8 @@ TEST_F(SupportMailTest, EachSendTakesTheKindWordsOfItsOwnMoment) {
   MailSink& sink = StartSink();
   Fill({{true, false, false}, "a@example.org", "A", "same"});
   Submit();
-  Get<QCheckBox>("CheckBox1").setChecked(false);
-  Get<QCheckBox>("CheckBox2").setChecked(true);
+  Get<QCheckBox>(control::kBugReportBox).setChecked(false);
+  Get<QCheckBox>(control::kBetaTesterBox).setChecked(true);
   Submit();
   const std::vector<QJsonObject> arrived = sink.Messages();
   ASSERT_EQ(arrived.size(), 2u);
