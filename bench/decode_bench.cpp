@@ -14,7 +14,7 @@ void BM_DecodeRecordedProcessor(benchmark::State& state, const char* dump) {
   const CpuidState cpu =
       CpuidStateFromDump(DumpCpuidSource::FromFile(std::string(HALVANE_DATA_DIR) + "/" + dump));
   for (auto _ : state) {
-    ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{3000, std::nullopt}, '.');
+    ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{3000, std::nullopt});
     benchmark::DoNotOptimize(facts);
   }
 }

@@ -10,10 +10,10 @@ char LocaleDecimalSeparator();
 
 // General format: up to 15 significant digits, no exponent, no trailing zeros,
 // no decimal point for whole numbers.
-std::string FloatText(double value, char decimal_separator);
+std::string FloatText(double value, char separator);
 
 // Fixed-point with exactly `decimals` digits after the separator.
-std::string FixedText(double value, int decimals, char decimal_separator);
+std::string FixedText(double value, int decimals, char separator);
 
 // The first `width` characters of `text`; a shorter text is returned unchanged.
 std::string CutToWidth(const std::string& text, size_t width);

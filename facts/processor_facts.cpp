@@ -35,8 +35,7 @@ void CountL3Instances(CachePageFacts& page, const std::vector<CacheFact>& caches
 
 }  // namespace
 
-ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock& clock,
-                                     char decimal_separator) {
+ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock& clock) {
   ProcessorFacts facts;
   facts.cpu = cpu;
   facts.identity = Identify(cpu);
@@ -60,7 +59,7 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   CountL3Instances(facts.caches, facts.cache_facts);
   facts.clock = clock;
   facts.counter = clock;
-  facts.clock_details = ComputeClockDetails(facts.identity, cpu, clock, decimal_separator);
+  facts.clock_details = ComputeClockDetails(facts.identity, cpu, clock);
   return facts;
 }
 
@@ -68,10 +67,10 @@ bool HasInvariantCounter(const CpuidState& cpu) {
   return cpu.Reports(0x80000007) && Bit(cpu.Leaf(0x80000007).edx, 8);
 }
 
-void UseCoreClock(ProcessorFacts& facts, char decimal_separator) {
+void UseCoreClock(ProcessorFacts& facts) {
   if (!facts.identity.of_today || !facts.machine.core_mhz || !HasInvariantCounter(facts.cpu)) return;
   facts.clock = ProcessorClock{*facts.machine.core_mhz, std::nullopt};
   facts.clock_details =
       ComputeCoreClockDetails(facts.identity, facts.cpu, facts.clock, facts.counter.ClockMHz,
-                              facts.machine.max_mhz, decimal_separator);
+                              facts.machine.max_mhz);
 }

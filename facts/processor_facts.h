@@ -47,8 +47,7 @@ struct ProcessorFacts {
 };
 
 // Pure: the same leaves and the same clock reading give the same facts.
-ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock& clock,
-                                     char decimal_separator);
+ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock& clock);
 
 // Whether the time-stamp counter ticks at a fixed rate whatever the cores do (80000007h EDX
 // bit 8), so that it tells nothing of the clock they run at.
@@ -57,4 +56,4 @@ bool HasInvariantCounter(const CpuidState& cpu);
 // A processor of today with an invariant counter whose cores' clock was measured (facts.machine
 // filled, this machine only) shows that clock, with the details it implies; any other keeps
 // the counter's rate, as period processors always have.
-void UseCoreClock(ProcessorFacts& facts, char decimal_separator);
+void UseCoreClock(ProcessorFacts& facts);

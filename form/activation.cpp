@@ -160,9 +160,9 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   const CpuidState& cpu = inputs.cpu;
   auto core_clocks = StartCoreClocks(inputs);
   const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time);
-  ProcessorFacts facts = ComputeProcessorFacts(cpu, clock, inputs.decimal_separator);
+  ProcessorFacts facts = ComputeProcessorFacts(cpu, clock);
   facts.machine = MachineFactsOf(inputs, std::move(core_clocks));
-  UseCoreClock(facts, inputs.decimal_separator);
+  UseCoreClock(facts);
   form.BuildNumber = kBuildNumber;
   SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
   ShowToday(form, inputs.system.today);

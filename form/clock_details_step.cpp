@@ -6,10 +6,43 @@
 #include <string_view>
 
 #include "clock/clock_details.h"
+#include "clock/float_text.h"
 #include "form/form_state.h"
 #include "form/processor_clock_step.h"
 
 namespace {
+
+// The panels' widths in characters: a longer figure is cut, not rounded.
+constexpr size_t kSysClockWidth = 6;
+constexpr size_t kBusClockWidth = 6;
+constexpr size_t kOverclockWidth = 5;
+constexpr size_t kHalfClockWidth = 7;
+
+// The figures of one processor's clock details in the user's number format.
+class DetailTexts {
+ public:
+  DetailTexts(const ClockDetails& details, char separator) : d_(details), separator_(separator) {}
+
+  std::string SysClock() const { return Cut(d_.sys_clock_mhz, kSysClockWidth); }
+  std::string BusClock() const { return Cut(d_.bus_clock_mhz, kBusClockWidth); }
+  std::string HalfClock() const { return Cut(d_.half_clock_mhz, kHalfClockWidth); }
+  // "Yes 6.25%" or "no"; empty where nothing rated was there to judge against.
+  std::string OverclockCaption() const {
+    if (!d_.overclock) return {};
+    if (!d_.overclock->over) return "no";
+    return "Yes " + CutToWidth(FloatText(d_.overclock->percent, separator_), kOverclockWidth) + "%";
+  }
+  std::string BaseSpeed() const { return FixedText(*d_.base_mhz, 2, separator_) + " MHz"; }
+  std::string Multiplier() const { return "x " + FloatText(*d_.multiplier, separator_); }
+
+ private:
+  std::string Cut(std::optional<double> mhz, size_t width) const {
+    return mhz ? CutToWidth(FloatText(*mhz, separator_), width) : std::string();
+  }
+
+  const ClockDetails& d_;
+  char separator_;
+};
 
 // The speed box's extra lines and their labels, in the order they are enabled;
 // the form creates all of them disabled but Panel21.
@@ -17,13 +50,12 @@ constexpr std::array<std::string_view, 12> kSpeedBoxLines{
     "Panel24",  "Label141", "Panel20",  "Label143", "Panel22",  "Panel23",
     "Label144", "Panel21",  "Label142", "Label157", "Label158", "Label23"};
 
-void ShowRatedSpeed(FormState& form, const ClockDetails& details) {
-  const RatedSpeedRow& row = *details.rated_speed;
+void ShowRatedSpeed(FormState& form, const RatedSpeedRow& row, const DetailTexts& texts) {
   SetCaption(form, "Panel24", std::string(row.rated_speed_text));
-  SetCaption(form, "Panel20", details.SysClockText);
-  SetCaption(form, "Panel21", details.BusClockText);
+  SetCaption(form, "Panel20", texts.SysClock());
+  SetCaption(form, "Panel21", texts.BusClock());
   SetCaption(form, "Panel22", std::string(row.multiplier_text));
-  SetCaption(form, "Panel23", details.overclock_caption);
+  SetCaption(form, "Panel23", texts.OverclockCaption());
 }
 
 // Leaf 16h fills the lines it has figures for; Sysclock has none and stays disabled.
@@ -32,24 +64,25 @@ constexpr std::array<std::string_view, 4> kBaseSpeedLines{"Label23", "Panel24", 
 constexpr std::array<std::string_view, 5> kBusClockLines{"Label142", "Panel21", "Label158",
                                                          "Label143", "Panel22"};
 
-void ShowFrequencyLeaf(FormState& form, const ClockDetails& details) {
+void ShowFrequencyLeaf(FormState& form, const ClockDetails& details, const DetailTexts& texts) {
   for (std::string_view line : kBaseSpeedLines) SetControlEnabled(form, line, true);
-  SetCaption(form, "Panel24", details.base_speed_text);
-  SetCaption(form, "Panel23", details.overclock_caption);
-  if (details.multiplier_text.empty()) return;
+  SetCaption(form, "Panel24", texts.BaseSpeed());
+  SetCaption(form, "Panel23", texts.OverclockCaption());
+  if (!details.multiplier) return;
   for (std::string_view line : kBusClockLines) SetControlEnabled(form, line, true);
-  SetCaption(form, "Panel21", details.BusClockText);
-  SetCaption(form, "Panel22", details.multiplier_text);
+  SetCaption(form, "Panel21", texts.BusClock());
+  SetCaption(form, "Panel22", texts.Multiplier());
 }
 
-void ShowL2Speed(FormState& form, const ProcessorFacts& facts, char decimal_separator) {
+void ShowL2Speed(FormState& form, const ProcessorFacts& facts, const DetailTexts& texts,
+                 char decimal_separator) {
   switch (facts.clock_details.l2_speed) {
     case L2Speed::NotApplicable:
       SetCaption(form, "Panel28", "N/A");
       SetCaption(form, "Panel31", "N/A");
       return;
     case L2Speed::HalfClock:
-      SetCaption(form, "Panel31", facts.clock_details.HalfClockText);
+      SetCaption(form, "Panel31", texts.HalfClock());
       return;
     case L2Speed::FullClock:
       SetCaption(form, "Panel31", ProcessorClockText(facts.clock, decimal_separator));
@@ -62,12 +95,13 @@ void ShowL2Speed(FormState& form, const ProcessorFacts& facts, char decimal_sepa
 void ShowClockDetails(FormState& form, const ProcessorFacts& facts, char decimal_separator) {
   SetCaption(form, "Panel30", ProcessorClockText(facts.clock, decimal_separator));
   const ClockDetails& details = facts.clock_details;
+  const DetailTexts texts(details, decimal_separator);
   // "KµOP": the L1 code cache of family 15 holds thousands of micro-ops.
   if (details.micro_op_unit) SetCaption(form, "Label27", "K\xB5OP");
   if (details.rated_from_brand) {
     for (std::string_view line : kSpeedBoxLines) SetControlEnabled(form, line, true);
-    if (details.rated_speed != nullptr) ShowRatedSpeed(form, details);
+    if (details.rated_speed != nullptr) ShowRatedSpeed(form, *details.rated_speed, texts);
   }
-  if (!details.base_speed_text.empty()) ShowFrequencyLeaf(form, details);
-  ShowL2Speed(form, facts, decimal_separator);
+  if (details.base_mhz) ShowFrequencyLeaf(form, details, texts);
+  ShowL2Speed(form, facts, texts, decimal_separator);
 }

@@ -52,7 +52,7 @@ void RunDecoders(const DumpCpuidSource& dump) {
     }
   }
   // Everything the window and the report compute from one CPU's leaves.
-  const ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{3000, std::nullopt}, '.');
+  const ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{3000, std::nullopt});
   if (facts.caches.L3SizeKB < 0) __builtin_trap();
 }
 

@@ -42,7 +42,7 @@ constexpr CodenameRow kAmdRows[] = {
   {FamilyModelKeyIs("66"),    "Palomino",               kFull},
   {SignatureKeyIs("680"),     "Thoroughbred A",         kFull},
   {SignatureKeyIs("681"),     "Thoroughbred B",         kFull},
-  {KeyFamilyIs(15),           "Clawhammer",             kFull},
+  {FamilyIs(15),              "Clawhammer",             kFull},
   {FamilyIs(7),               "Clawhammer",             kFull},
   {FamilyModelKeyIs("63"),    "Spitfire",               kFull},
   {FamilyModelKeyIs("57"),    "Little Foot",            kNoL2},
@@ -59,11 +59,11 @@ constexpr CodenameRow kAmdRows[] = {
 };
 
 constexpr CodenameRow kIntelFamily5Rows[] = {
-  {KeyModelIs(0),             "A80501, P5",             kFull},
-  {KeyModelIs(2),             "A80502, P54",            kFull},
-  {KeyModelIs(3),             "PODP5V, OD",             kFull},
-  {KeyModelIs(4),             "A80503, P55",            kFull},
-  {KeyModelIs(8),             "A80503, P55 0.25 micron", kFull},
+  {ModelIs(0),                "A80501, P5",             kFull},
+  {ModelIs(2),                "A80502, P54",            kFull},
+  {ModelIs(3),                "PODP5V, OD",             kFull},
+  {ModelIs(4),                "A80503, P55",            kFull},
+  {ModelIs(8),                "A80503, P55 0.25 micron", kFull},
 };
 
 // Left out: "DA0" under "650" and "dB0" under "652" sit behind earlier rows with the same keys

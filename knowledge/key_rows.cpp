@@ -7,10 +7,6 @@ bool Passes(const KeyTest& test, const LookupKeys& keys) {
       return keys.SignatureKey == test.text;
     case KeyField::kFamilyModelKey:
       return keys.FamilyModelKey == test.text;
-    case KeyField::kKeyFamily:
-      return keys.KeyFamily == test.number;
-    case KeyField::kKeyModel:
-      return keys.KeyModel == test.number;
     case KeyField::kFamily:
       return keys.KeyFamily == test.number;
     case KeyField::kModel:

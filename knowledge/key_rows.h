@@ -8,7 +8,7 @@
 #include "knowledge/lookup_keys.h"
 
 // Text keys compare exactly; the number fields compare as integers.
-enum class KeyField { kSignatureKey, kFamilyModelKey, kKeyFamily, kKeyModel, kFamily, kModel };
+enum class KeyField { kSignatureKey, kFamilyModelKey, kFamily, kModel };
 
 struct KeyTest {
   KeyField field;
@@ -21,12 +21,6 @@ constexpr KeyTest SignatureKeyIs(std::string_view key) {
 }
 constexpr KeyTest FamilyModelKeyIs(std::string_view key) {
   return {KeyField::kFamilyModelKey, key, 0};
-}
-constexpr KeyTest KeyFamilyIs(int family) {
-  return {KeyField::kKeyFamily, {}, family};
-}
-constexpr KeyTest KeyModelIs(int model) {
-  return {KeyField::kKeyModel, {}, model};
 }
 constexpr KeyTest FamilyIs(int family) {
   return {KeyField::kFamily, {}, family};

@@ -78,8 +78,8 @@ constexpr KeyRow kAmdRows[] = {
   {SignatureKeyIs("670"),     "0.18\xB5"},
   {SignatureKeyIs("671"),     "0.18\xB5"},
   {SignatureKeyIs("680"),     "0.13\xB5"},
-  {KeyFamilyIs(15),           "0.13\xB5"},
-  {KeyFamilyIs(10),           "0.13\xB5"},
+  {FamilyIs(15),              "0.13\xB5"},
+  {FamilyIs(10),              "0.13\xB5"},
 };
 // clang-format on
 

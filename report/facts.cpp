@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cpu/frequency_leaf.h"
 #include "clock/rated_speed_table.h"
 #include "form/signature_step.h"
 #include "form/system_lines.h"
@@ -35,14 +34,14 @@ void ClockFacts(const ProcessorFacts& processor, ReportFacts& facts) {
   const ClockDetails& details = processor.clock_details;
   facts.measured_mhz = processor.counter.ClockMHz;
   // The rated-speed table's row, when the clock step found one, gives what the window shows.
-  if (details.rated_speed != nullptr && details.SysClockMHz != 0) {
+  if (details.rated_speed != nullptr && details.sys_clock_mhz.value_or(0) != 0) {
     facts.rated_mhz = details.rated_speed->rated_mhz;
-    facts.bus_mhz = details.SysClockMHz;
+    facts.bus_mhz = *details.sys_clock_mhz;
     facts.multiplier = details.rated_speed->multiplier;
     return;
   }
-  // Leaf 16h, as the clock step reads it: the base frequency is the rated one.
-  if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(processor.cpu)) {
+  // Leaf 16h as the clock details read it: the base frequency is the rated one.
+  if (const std::optional<FrequencyLeaf>& leaf = details.rated_leaf) {
     facts.rated_mhz = leaf->base_mhz;
     if (leaf->bus_mhz != 0) {
       facts.bus_mhz = leaf->bus_mhz;

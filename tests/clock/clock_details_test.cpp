@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -11,18 +12,19 @@
 
 namespace {
 
+constexpr Overclock kNotOver{};
+
 struct DetailsCase {
   const char* name;
   const char* dump;
   double clock_mhz;
   bool micro_op_unit;
   bool rated_from_brand;
-  const char* rated_speed_text;
+  const char* brand_speed;
   const char* multiplier_text;  // null when no row matches
-  const char* sys_clock_text;
-  const char* bus_clock_text;
-  const char* overclock_caption;
-  const char* half_clock_text;
+  std::optional<double> sys_clock_mhz;
+  std::optional<double> bus_clock_mhz;
+  std::optional<Overclock> overclock;
   L2Speed l2_speed;
 };
 
@@ -35,33 +37,38 @@ void PrintTo(const DetailsCase& c, std::ostream* out) {
 const DetailsCase kCases[] = {
     // 1700 / 16 = 106.25, x 4 = 425; 1700 / 1600 = 6.25 % over.
     {"P4a160Overclocked", "intel/pentium-4-1.60-northwood.txt", 1700, true, true, "1.60", "x 16",
-     "106.25", "425", "Yes 6.25%", "850", L2Speed::FullClock},
+     106.25, 425, Overclock{true, 6.25}, L2Speed::FullClock},
     // Above the rated 1600 but not above the threshold 1616.
     {"P4a160BelowThreshold", "intel/pentium-4-1.60-northwood.txt", 1610, true, true, "1.60", "x 16",
-     "100.62", "402.5", "no", "805", L2Speed::FullClock},
-    {"P4a240CutToSix", "intel/pentium-4-2.40-northwood.txt", 2400, true, true, "2.40", "x 18",
-     "133.33", "533.33", "no", "1200", L2Speed::FullClock},
+     100.625, 402.5, kNotOver, L2Speed::FullClock},
+    {"P4a240", "intel/pentium-4-2.40-northwood.txt", 2400, true, true, "2.40", "x 18",
+     2400.0 / 18, 2400.0 / 18 * 4, kNotOver, L2Speed::FullClock},
     // 2.66 is not in the table: the lines are enabled but nothing else is written.
     {"P4a266NotInTable", "intel/pentium-4-2.66-northwood.txt", 2660, true, true, "2.66", nullptr,
-     "", "", "", "1330", L2Speed::FullClock},
+     std::nullopt, std::nullopt, std::nullopt, L2Speed::FullClock},
     // Family 15 but named otherwise: micro-op unit only.
     {"XeonFamily15", "intel/xeon-3.06-gallatin.txt", 3060, true, false, "", nullptr,
-     "", "", "", "1530", L2Speed::FullClock},
+     std::nullopt, std::nullopt, std::nullopt, L2Speed::FullClock},
     {"KatmaiHalfClock", "intel/pentium-iii-katmai.txt", 500, false, false, "", nullptr,
-     "", "", "", "250", L2Speed::HalfClock},
+     std::nullopt, std::nullopt, std::nullopt, L2Speed::HalfClock},
     {"ChomperNoL2Speed", "amd/k6-2-chomper.txt", 500, false, false, "", nullptr,
-     "", "", "", "250", L2Speed::NotApplicable},
-    // Half of a widened float clock, cut to 7.
-    {"PlutoHalfClock", "amd/athlon-pluto.txt", double(1398.7654f), false, false, "", nullptr,
-     "", "", "", "699.382", L2Speed::HalfClock},
+     std::nullopt, std::nullopt, std::nullopt, L2Speed::NotApplicable},
 };
 // clang-format on
+
+void ExpectOverclock(const std::optional<Overclock>& actual,
+                     const std::optional<Overclock>& expected) {
+  ASSERT_EQ(actual.has_value(), expected.has_value());
+  if (!expected) return;
+  EXPECT_EQ(actual->over, expected->over);
+  EXPECT_NEAR(actual->percent, expected->percent, 1e-9);
+}
 
 // The details of the current processor at a measured clock of `mhz`.
 class ClockTest : public RecordTest {
  protected:
   ClockDetails DetailsAt(double mhz) {
-    return ComputeClockDetails(Identify(Cpu()), Cpu(), ProcessorClock{mhz, std::nullopt}, '.');
+    return ComputeClockDetails(Identify(Cpu()), Cpu(), ProcessorClock{mhz, std::nullopt});
   }
 };
 
@@ -75,38 +82,26 @@ TEST_P(ClockDetailsTest, DerivesTheSpeedsFromTheClock) {
 
   EXPECT_EQ(details.micro_op_unit, c.micro_op_unit);
   EXPECT_EQ(details.rated_from_brand, c.rated_from_brand);
-  EXPECT_EQ(details.RatedSpeedText, c.rated_speed_text);
+  EXPECT_EQ(details.brand_speed, c.brand_speed);
   if (c.multiplier_text == nullptr) {
     EXPECT_EQ(details.rated_speed, nullptr);
   } else {
     ASSERT_NE(details.rated_speed, nullptr);
-    EXPECT_EQ(details.rated_speed->key, c.rated_speed_text);
+    EXPECT_EQ(details.rated_speed->key, c.brand_speed);
     EXPECT_EQ(details.rated_speed->multiplier_text, c.multiplier_text);
   }
-  EXPECT_EQ(details.SysClockText, c.sys_clock_text);
-  EXPECT_EQ(details.BusClockText, c.bus_clock_text);
-  EXPECT_EQ(details.overclock_caption, c.overclock_caption);
-  EXPECT_EQ(details.HalfClockText, c.half_clock_text);
+  EXPECT_EQ(details.sys_clock_mhz, c.sys_clock_mhz);
+  EXPECT_EQ(details.bus_clock_mhz, c.bus_clock_mhz);
+  ExpectOverclock(details.overclock, c.overclock);
+  EXPECT_EQ(details.half_clock_mhz, c.clock_mhz / 2);
   EXPECT_EQ(details.l2_speed, c.l2_speed);
+  EXPECT_FALSE(details.rated_leaf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, ClockDetailsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class RatedSpeedFieldsTest : public ClockTest {};
-
-TEST_F(RatedSpeedFieldsTest, OverclockFiguresAreWrittenOnlyAboveTheThreshold) {
-  UseDump("intel/pentium-4-1.60-northwood.txt");
-  const ClockDetails below = DetailsAt(1610);
-  EXPECT_EQ(below.OverclockPercent, 0);
-  EXPECT_EQ(below.OverclockText, "");
-  EXPECT_EQ(below.SysClockMHz, 100.625);
-  EXPECT_EQ(below.BusClockMHz, 402.5);
-
-  const ClockDetails above = DetailsAt(1700);
-  EXPECT_EQ(above.OverclockPercent, 6.25);
-  EXPECT_EQ(above.OverclockText, "6.25");
-}
 
 // Leaves 80000002h to 80000004h holding `brand`, padded with NULs to 48 bytes.
 void SetBrand(FakeCpu& cpu, std::string brand) {
@@ -127,15 +122,15 @@ TEST_F(RatedSpeedFieldsTest, RatedSpeedTextEndsAtANul) {
   Use(cpu);
   ClockDetails details = DetailsAt(1600);
   EXPECT_TRUE(details.rated_from_brand);
-  EXPECT_EQ(details.RatedSpeedText, "1.6");
+  EXPECT_EQ(details.brand_speed, "1.6");
   EXPECT_EQ(details.rated_speed, nullptr);
 }
 
 // Leaf 16h of every recorded processor that states it: base frequency and base over bus.
 struct FrequencyCase {
   const char* dump;
-  const char* base_speed_text;
-  const char* multiplier_text;
+  uint32_t base_mhz;
+  double multiplier;
 };
 
 void PrintTo(const FrequencyCase& c, std::ostream* out) {
@@ -144,32 +139,32 @@ void PrintTo(const FrequencyCase& c, std::ostream* out) {
 
 // clang-format off
 const FrequencyCase kFrequencyCases[] = {
-    {"intel-modern/core-i3-n305-alder-lake-n.txt", "1800.00 MHz", "x 18"},
-    {"intel-modern/core-i5-1135g7-tiger-lake.txt", "2400.00 MHz", "x 24"},
-    {"intel-modern/core-i7-1065g7-ice-lake.txt", "1500.00 MHz", "x 15"},
-    {"intel-modern/core-i7-12700h-alder-lake-p.txt", "2700.00 MHz", "x 27"},
-    {"intel-modern/core-i7-1365u-raptor-lake-p.txt", "2700.00 MHz", "x 27"},
-    {"intel-modern/core-i7-6700k-skylake.txt", "4000.00 MHz", "x 40"},
-    {"intel-modern/core-i7-7700k-kaby-lake.txt", "4200.00 MHz", "x 42"},
-    {"intel-modern/core-i7-8700k-coffee-lake.txt", "3700.00 MHz", "x 37"},
-    {"intel-modern/core-i9-10900k-comet-lake.txt", "3700.00 MHz", "x 37"},
-    {"intel-modern/core-i9-11900k-rocket-lake.txt", "3500.00 MHz", "x 35"},
-    {"intel-modern/core-i9-12900k-alder-lake.txt", "3200.00 MHz", "x 32"},
-    {"intel-modern/core-i9-14900k-raptor-lake.txt", "3200.00 MHz", "x 32"},
-    {"intel-modern/core-ultra-7-155h-meteor-lake.txt", "3000.00 MHz", "x 30"},
-    {"intel-modern/core-ultra-7-355-panther-lake.txt", "3300.00 MHz", "x 33"},
-    {"intel-modern/core-ultra-9-285h-arrow-lake-h.txt", "3700.00 MHz", "x 37"},
-    {"intel-modern/core-ultra-9-288v-lunar-lake.txt", "3300.00 MHz", "x 33"},
-    {"intel-modern/pentium-silver-n6005-jasper-lake.txt", "2000.00 MHz", "x 20"},
-    {"intel-modern/xeon-658x-granite-rapids.txt", "3000.00 MHz", "x 30"},
-    {"intel-modern/xeon-gold-6336y-ice-lake-sp.txt", "2400.00 MHz", "x 24"},
-    {"intel-modern/xeon-platinum-8160-skylake-sp.txt", "2100.00 MHz", "x 21"},
-    {"intel-modern/xeon-platinum-8280-cascade-lake.txt", "2700.00 MHz", "x 27"},
-    {"intel-modern/xeon-platinum-8570-emerald-rapids.txt", "2100.00 MHz", "x 21"},
-    {"intel-modern/xeon-w9-3475x-sapphire-rapids.txt", "2200.00 MHz", "x 22"},
-    {"intel/core-i7-13700k.txt", "3400.00 MHz", "x 34"},
-    {"intel/core-i9-9900k.txt", "3600.00 MHz", "x 36"},
-    {"intel/core-ultra-7-265k.txt", "3900.00 MHz", "x 39"},
+    {"intel-modern/core-i3-n305-alder-lake-n.txt", 1800, 18},
+    {"intel-modern/core-i5-1135g7-tiger-lake.txt", 2400, 24},
+    {"intel-modern/core-i7-1065g7-ice-lake.txt", 1500, 15},
+    {"intel-modern/core-i7-12700h-alder-lake-p.txt", 2700, 27},
+    {"intel-modern/core-i7-1365u-raptor-lake-p.txt", 2700, 27},
+    {"intel-modern/core-i7-6700k-skylake.txt", 4000, 40},
+    {"intel-modern/core-i7-7700k-kaby-lake.txt", 4200, 42},
+    {"intel-modern/core-i7-8700k-coffee-lake.txt", 3700, 37},
+    {"intel-modern/core-i9-10900k-comet-lake.txt", 3700, 37},
+    {"intel-modern/core-i9-11900k-rocket-lake.txt", 3500, 35},
+    {"intel-modern/core-i9-12900k-alder-lake.txt", 3200, 32},
+    {"intel-modern/core-i9-14900k-raptor-lake.txt", 3200, 32},
+    {"intel-modern/core-ultra-7-155h-meteor-lake.txt", 3000, 30},
+    {"intel-modern/core-ultra-7-355-panther-lake.txt", 3300, 33},
+    {"intel-modern/core-ultra-9-285h-arrow-lake-h.txt", 3700, 37},
+    {"intel-modern/core-ultra-9-288v-lunar-lake.txt", 3300, 33},
+    {"intel-modern/pentium-silver-n6005-jasper-lake.txt", 2000, 20},
+    {"intel-modern/xeon-658x-granite-rapids.txt", 3000, 30},
+    {"intel-modern/xeon-gold-6336y-ice-lake-sp.txt", 2400, 24},
+    {"intel-modern/xeon-platinum-8160-skylake-sp.txt", 2100, 21},
+    {"intel-modern/xeon-platinum-8280-cascade-lake.txt", 2700, 27},
+    {"intel-modern/xeon-platinum-8570-emerald-rapids.txt", 2100, 21},
+    {"intel-modern/xeon-w9-3475x-sapphire-rapids.txt", 2200, 22},
+    {"intel/core-i7-13700k.txt", 3400, 34},
+    {"intel/core-i9-9900k.txt", 3600, 36},
+    {"intel/core-ultra-7-265k.txt", 3900, 39},
 };
 // clang-format on
 
@@ -180,10 +175,12 @@ TEST_P(FrequencyLeafDumpTest, BaseSpeedAndMultiplier) {
   const FrequencyCase& c = GetParam();
   UseDump(c.dump);
   const ClockDetails details = DetailsAt(1000);
-  EXPECT_EQ(details.base_speed_text, c.base_speed_text);
-  EXPECT_EQ(details.multiplier_text, c.multiplier_text);
-  EXPECT_EQ(details.BusClockText, "100");
-  EXPECT_EQ(details.overclock_caption, "no");
+  ASSERT_TRUE(details.rated_leaf);
+  EXPECT_EQ(details.rated_leaf->base_mhz, c.base_mhz);
+  EXPECT_EQ(details.base_mhz, c.base_mhz);
+  EXPECT_EQ(details.multiplier, c.multiplier);
+  EXPECT_EQ(details.bus_clock_mhz, 100);
+  ExpectOverclock(details.overclock, kNotOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dumps, FrequencyLeafDumpTest, ::testing::ValuesIn(kFrequencyCases),
@@ -200,21 +197,21 @@ TEST_F(RatedSpeedFieldsTest, FrequencyLeafAgainstTheMeasuredClock) {
     uint32_t max_leaf;
     CpuidRegisters leaf16;
     double clock_mhz;
-    const char* base_speed_text;  // empty: the leaf counts as absent
-    const char* multiplier_text;
-    const char* overclock_caption;
+    std::optional<double> base_mhz;  // empty: the leaf counts as absent
+    std::optional<double> multiplier;
+    std::optional<Overclock> overclock;
   };
   const Case cases[] = {
-      {0x16, {3400, 4500, 100, 0}, 3400, "3400.00 MHz", "x 34", "no"},
-      {0x16, {3400, 4500, 100, 0}, 3468, "3400.00 MHz", "x 34", "no"},  // 2 % over: tolerated
-      {0x16, {3400, 4500, 100, 0}, 3500, "3400.00 MHz", "x 34", "Yes 2.941%"},
-      {0x16, {3400, 4500, 100, 0}, 2000, "3400.00 MHz", "x 34", "no"},
-      {0x16, {2900, 0, 133, 0}, 2900, "2900.00 MHz", "x 21.8", "no"},
-      {0x16, {0xFFFF0D48, 0, 0xFFFF0064, 0}, 3400, "3400.00 MHz", "x 34", "no"},  // reserved bits
-      {0x16, {2400, 0, 0, 0}, 2400, "2400.00 MHz", "", "no"},  // no bus frequency stated
-      {0x16, {0, 0, 0, 0}, 2400, "", "", ""},                  // a leaf of zeros
-      {0x16, {0, 4500, 100, 0}, 2400, "", "", ""},             // no base frequency
-      {0x15, {3400, 4500, 100, 0}, 3400, "", "", ""},          // beyond the highest leaf
+      {0x16, {3400, 4500, 100, 0}, 3400, 3400, 34, kNotOver},
+      {0x16, {3400, 4500, 100, 0}, 3468, 3400, 34, kNotOver},  // 2 % over: tolerated
+      {0x16, {3400, 4500, 100, 0}, 3500, 3400, 34, Overclock{true, 2.9411764705882}},
+      {0x16, {3400, 4500, 100, 0}, 2000, 3400, 34, kNotOver},
+      {0x16, {2900, 0, 133, 0}, 2900, 2900, 21.8, kNotOver},  // rounded to two decimals
+      {0x16, {0xFFFF0D48, 0, 0xFFFF0064, 0}, 3400, 3400, 34, kNotOver},  // reserved bits
+      {0x16, {2400, 0, 0, 0}, 2400, 2400, std::nullopt, kNotOver},  // no bus frequency stated
+      {0x16, {0, 0, 0, 0}, 2400, std::nullopt, std::nullopt, std::nullopt},  // a leaf of zeros
+      {0x16, {0, 4500, 100, 0}, 2400, std::nullopt, std::nullopt, std::nullopt},  // no base
+      {0x15, {3400, 4500, 100, 0}, 3400, std::nullopt, std::nullopt, std::nullopt},  // beyond
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.leaf16.eax << " at " << c.clock_mhz);
@@ -223,9 +220,10 @@ TEST_F(RatedSpeedFieldsTest, FrequencyLeafAgainstTheMeasuredClock) {
     cpu.Set(0x16, c.leaf16);
     Use(cpu);
     const ClockDetails details = DetailsAt(c.clock_mhz);
-    EXPECT_EQ(details.base_speed_text, c.base_speed_text);
-    EXPECT_EQ(details.multiplier_text, c.multiplier_text);
-    EXPECT_EQ(details.overclock_caption, c.overclock_caption);
+    EXPECT_EQ(details.rated_leaf.has_value(), c.base_mhz.has_value());
+    EXPECT_EQ(details.base_mhz, c.base_mhz);
+    EXPECT_EQ(details.multiplier, c.multiplier);
+    ExpectOverclock(details.overclock, c.overclock);
   }
 }
 
@@ -240,8 +238,8 @@ TEST_F(RatedSpeedFieldsTest, ProcessorOfTodayTakesNothingFromThePeriodTables) {
   EXPECT_FALSE(details.micro_op_unit);
   EXPECT_FALSE(details.rated_from_brand);
   EXPECT_EQ(details.rated_speed, nullptr);
-  EXPECT_EQ(details.overclock_caption, "");
-  EXPECT_EQ(details.RatedSpeedText, "");
+  EXPECT_FALSE(details.overclock);
+  EXPECT_EQ(details.brand_speed, "");
   EXPECT_EQ(details.l2_speed, L2Speed::FullClock);
 }
 

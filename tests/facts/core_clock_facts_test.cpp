@@ -14,10 +14,10 @@ namespace {
 ProcessorFacts FactsOf(const std::string& dump, double counter_mhz, std::optional<double> core_mhz,
                        std::optional<uint32_t> max_mhz) {
   const CpuidState cpu = DumpState(dump);
-  ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{counter_mhz, std::nullopt}, '.');
+  ProcessorFacts facts = ComputeProcessorFacts(cpu, ProcessorClock{counter_mhz, std::nullopt});
   facts.machine.core_mhz = core_mhz;
   facts.machine.max_mhz = max_mhz;
-  UseCoreClock(facts, '.');
+  UseCoreClock(facts);
   return facts;
 }
 
@@ -26,26 +26,27 @@ TEST(CoreClockFacts, TodaysCoresShowTheirClockAndTurboIsNoOverclock) {
     const char* dump;
     double core_mhz;
     std::optional<uint32_t> max_mhz;
-    const char* base;  // leaf 16h's where it has one, else the counter's rate
-    const char* overclock;
+    double base_mhz;  // leaf 16h's where it has one, else the counter's rate
+    std::optional<Overclock> overclock;
   };
   const Case cases[] = {
-      {"intel/core-i7-13700k.txt", 5500, 5800, "3400.00 MHz", "no"},
-      {"intel/core-i7-13700k.txt", 5900, 5800, "3400.00 MHz", "no"},  // within the noise
-      {"intel/core-i7-13700k.txt", 6380, 5800, "3400.00 MHz", "Yes 10"},
-      {"intel/core-i7-13700k.txt", 5500, std::nullopt, "3400.00 MHz", ""},  // nothing rated
-      {"amd-modern/ryzen-7-5800x-vermeer.txt", 4650, 4700, "3300.00 MHz", "no"},
+      {"intel/core-i7-13700k.txt", 5500, 5800, 3400, Overclock{}},
+      {"intel/core-i7-13700k.txt", 5900, 5800, 3400, Overclock{}},  // within the noise
+      {"intel/core-i7-13700k.txt", 6380, 5800, 3400, Overclock{true, 10}},
+      {"intel/core-i7-13700k.txt", 5500, std::nullopt, 3400, std::nullopt},  // nothing rated
+      {"amd-modern/ryzen-7-5800x-vermeer.txt", 4650, 4700, 3300, Overclock{}},
   };
   for (const Case& c : cases) {
     const ProcessorFacts facts = FactsOf(c.dump, 3300, c.core_mhz, c.max_mhz);
     ASSERT_TRUE(facts.identity.of_today) << c.dump;
     EXPECT_DOUBLE_EQ(facts.clock.ClockMHz, c.core_mhz);
     EXPECT_DOUBLE_EQ(facts.counter.ClockMHz, 3300);
-    EXPECT_EQ(facts.clock_details.base_speed_text, c.base) << c.dump;
-    EXPECT_EQ(facts.clock_details.overclock_caption.substr(0, std::string(c.overclock).size()),
-              c.overclock)
-        << c.core_mhz;
-    EXPECT_EQ(facts.clock_details.overclock_caption.empty(), std::string(c.overclock).empty());
+    EXPECT_EQ(facts.clock_details.base_mhz, c.base_mhz) << c.dump;
+    const std::optional<Overclock>& overclock = facts.clock_details.overclock;
+    ASSERT_EQ(overclock.has_value(), c.overclock.has_value()) << c.core_mhz;
+    if (!overclock) continue;
+    EXPECT_EQ(overclock->over, c.overclock->over) << c.core_mhz;
+    EXPECT_NEAR(overclock->percent, c.overclock->percent, 1e-9) << c.core_mhz;
   }
 }
 

@@ -103,6 +103,17 @@ const StepCase kCases[] = {
       {"Panel23", ""},
       {"Label27", "K\xB5OP"},
       {"Panel31", "2660"}}},
+    // Figures wider than their panels are cut, not rounded.
+    {"P4a240CutToSix",
+     "intel/pentium-4-2.40-northwood.txt",
+     2400,
+     true,
+     {{"Panel20", "133.33"}, {"Panel21", "533.33"}, {"Panel22", "x 18"}, {"Panel23", "no"}}},
+    {"PlutoHalfClockCutToSeven",
+     "amd/athlon-pluto.txt",
+     double(1398.7654f),
+     false,
+     {{"Panel30", "1398.76"}, {"Panel31", "699.382"}}},
     {"ChomperNoL2Speed",
      "amd/k6-2-chomper.txt",
      500,
@@ -131,7 +142,7 @@ TEST_P(ClockDetailsStepTest, FillsTheCacheAndSpeedBoxes) {
   UseDump(c.dump);
   std::unique_ptr<FormState> form = MakeForm();
 
-  ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {c.clock_mhz, std::nullopt}, '.'), '.');
+  ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {c.clock_mhz, std::nullopt}), '.');
 
   for (const auto& [name, caption] : c.captions) {
     EXPECT_EQ(Caption(*form, name), caption) << name;
@@ -144,6 +155,34 @@ TEST_P(ClockDetailsStepTest, FillsTheCacheAndSpeedBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(ClockSteps, ClockDetailsStepTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The figures take the separator the step is given; the rated row's own text keeps its comma.
+TEST(ClockDetailsSeparatorTest, FiguresTakeTheGivenSeparator) {
+  struct Case {
+    const char* dump;
+    double clock_mhz;
+    std::map<std::string, std::string> captions;
+  };
+  const Case cases[] = {
+      {"intel/pentium-4-1.60-northwood.txt",
+       1700.5,
+       {{"Panel30", "1700,5"},
+        {"Panel24", "1600,00 MHz"},
+        {"Panel20", "106,28"},
+        {"Panel21", "425,12"},
+        {"Panel23", "Yes 6,281%"},
+        {"Panel31", "1700,5"}}},
+      {"amd/athlon-pluto.txt", 701, {{"Panel31", "350,5"}}},
+      {"intel-modern/core-i7-6700k-skylake.txt", 4000, {{"Panel24", "4000,00 MHz"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dump);
+    std::unique_ptr<FormState> form = MakeForm();
+    ShowClockDetails(*form, ComputeProcessorFacts(DumpState(c.dump), {c.clock_mhz, std::nullopt}),
+                     ',');
+    for (const auto& [name, caption] : c.captions) EXPECT_EQ(Caption(*form, name), caption) << name;
+  }
+}
 
 class FrequencyLeafStepTest : public RecordTest {
  protected:
@@ -166,7 +205,7 @@ TEST_F(FrequencyLeafStepTest, EnablesTheLinesItFills) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
     std::unique_ptr<FormState> form = MakeForm();
-    ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {4000, std::nullopt}, '.'), '.');
+    ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {4000, std::nullopt}), '.');
     for (const auto& [name, caption] : c.captions) EXPECT_EQ(Caption(*form, name), caption) << name;
     for (const char* line : kSpeedBoxLines) {
       const std::string name = line;

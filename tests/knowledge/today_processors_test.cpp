@@ -259,7 +259,7 @@ TEST_F(TodayProcessorsTest, SteppingNamedLikeThePeriodOrPlainNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
     UseDump(c.dump);
-    EXPECT_EQ(ComputeProcessorFacts(Cpu(), ProcessorClock{}, '.').SteppingName, c.stepping);
+    EXPECT_EQ(ComputeProcessorFacts(Cpu(), ProcessorClock{}).SteppingName, c.stepping);
   }
 }
 

@@ -44,7 +44,7 @@ class StateTest : public RecordTest {
   SimulatedTimeSource& Clock() { return *clock_; }
   // The processor's facts with the clock measured against the simulated one.
   ProcessorFacts Facts() {
-    return ComputeProcessorFacts(Cpu(), MeasureProcessorClock(Cpu(), *clock_), '.');
+    return ComputeProcessorFacts(Cpu(), MeasureProcessorClock(Cpu(), *clock_));
   }
   FormState& form() { return *form_; }
   std::string Text(std::string_view name) { return Caption(*form_, name); }
