@@ -7,6 +7,7 @@
 
 #include "clock/clock_details.h"
 #include "clock/float_text.h"
+#include "form/control_names.h"
 #include "form/form_state.h"
 #include "form/processor_clock_step.h"
 
@@ -47,45 +48,45 @@ class DetailTexts {
 // The speed box's extra lines and their labels, in the order they are enabled;
 // the form creates all of them disabled but Panel21.
 constexpr std::array<std::string_view, 12> kSpeedBoxLines{
-    "Panel24",  "Label141", "Panel20",  "Label143", "Panel22",  "Panel23",
-    "Label144", "Panel21",  "Label142", "Label157", "Label158", "Label23"};
+    control::kOriginalSpeed,  control::kSysclockCaption, control::kSysclock,  control::kMultiplierCaption, control::kMultiplier,  control::kOverclock,
+    control::kOverclockCaption, control::kBusClock,  control::kBusClockCaption, control::kSysclockUnit, control::kBusClockUnit, control::kOriginalSpeedCaption};
 
 void ShowRatedSpeed(FormState& form, const RatedSpeedRow& row, const DetailTexts& texts) {
-  SetCaption(form, "Panel24", std::string(row.rated_speed_text));
-  SetCaption(form, "Panel20", texts.SysClock());
-  SetCaption(form, "Panel21", texts.BusClock());
-  SetCaption(form, "Panel22", std::string(row.multiplier_text));
-  SetCaption(form, "Panel23", texts.OverclockCaption());
+  SetCaption(form, control::kOriginalSpeed, std::string(row.rated_speed_text));
+  SetCaption(form, control::kSysclock, texts.SysClock());
+  SetCaption(form, control::kBusClock, texts.BusClock());
+  SetCaption(form, control::kMultiplier, std::string(row.multiplier_text));
+  SetCaption(form, control::kOverclock, texts.OverclockCaption());
 }
 
 // Leaf 16h fills the lines it has figures for; Sysclock has none and stays disabled.
-constexpr std::array<std::string_view, 4> kBaseSpeedLines{"Label23", "Panel24", "Label144",
-                                                          "Panel23"};
-constexpr std::array<std::string_view, 5> kBusClockLines{"Label142", "Panel21", "Label158",
-                                                         "Label143", "Panel22"};
+constexpr std::array<std::string_view, 4> kBaseSpeedLines{control::kOriginalSpeedCaption, control::kOriginalSpeed, control::kOverclockCaption,
+                                                          control::kOverclock};
+constexpr std::array<std::string_view, 5> kBusClockLines{control::kBusClockCaption, control::kBusClock, control::kBusClockUnit,
+                                                         control::kMultiplierCaption, control::kMultiplier};
 
 void ShowFrequencyLeaf(FormState& form, const ClockDetails& details, const DetailTexts& texts) {
   for (std::string_view line : kBaseSpeedLines) SetControlEnabled(form, line, true);
-  SetCaption(form, "Panel24", texts.BaseSpeed());
-  SetCaption(form, "Panel23", texts.OverclockCaption());
+  SetCaption(form, control::kOriginalSpeed, texts.BaseSpeed());
+  SetCaption(form, control::kOverclock, texts.OverclockCaption());
   if (!details.multiplier) return;
   for (std::string_view line : kBusClockLines) SetControlEnabled(form, line, true);
-  SetCaption(form, "Panel21", texts.BusClock());
-  SetCaption(form, "Panel22", texts.Multiplier());
+  SetCaption(form, control::kBusClock, texts.BusClock());
+  SetCaption(form, control::kMultiplier, texts.Multiplier());
 }
 
 void ShowL2Speed(FormState& form, const ProcessorFacts& facts, const DetailTexts& texts,
                  char decimal_separator) {
   switch (facts.clock_details.l2_speed) {
     case L2Speed::NotApplicable:
-      SetCaption(form, "Panel28", "N/A");
-      SetCaption(form, "Panel31", "N/A");
+      SetCaption(form, control::kL2CacheSize, "N/A");
+      SetCaption(form, control::kL2CacheSpeed, "N/A");
       return;
     case L2Speed::HalfClock:
-      SetCaption(form, "Panel31", texts.HalfClock());
+      SetCaption(form, control::kL2CacheSpeed, texts.HalfClock());
       return;
     case L2Speed::FullClock:
-      SetCaption(form, "Panel31", ProcessorClockText(facts.clock, decimal_separator));
+      SetCaption(form, control::kL2CacheSpeed, ProcessorClockText(facts.clock, decimal_separator));
       return;
   }
 }
@@ -93,11 +94,11 @@ void ShowL2Speed(FormState& form, const ProcessorFacts& facts, const DetailTexts
 }  // namespace
 
 void ShowClockDetails(FormState& form, const ProcessorFacts& facts, char decimal_separator) {
-  SetCaption(form, "Panel30", ProcessorClockText(facts.clock, decimal_separator));
+  SetCaption(form, control::kL1CacheSpeed, ProcessorClockText(facts.clock, decimal_separator));
   const ClockDetails& details = facts.clock_details;
   const DetailTexts texts(details, decimal_separator);
   // "KµOP": the L1 code cache of family 15 holds thousands of micro-ops.
-  if (details.micro_op_unit) SetCaption(form, "Label27", "K\xB5OP");
+  if (details.micro_op_unit) SetCaption(form, control::kL1CodeCacheUnit, "K\xB5OP");
   if (details.rated_from_brand) {
     for (std::string_view line : kSpeedBoxLines) SetControlEnabled(form, line, true);
     if (details.rated_speed != nullptr) ShowRatedSpeed(form, *details.rated_speed, texts);

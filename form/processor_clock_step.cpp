@@ -2,6 +2,7 @@
 #include "form/processor_clock_step.h"
 
 #include "clock/float_text.h"
+#include "form/control_names.h"
 
 namespace {
 
@@ -16,5 +17,5 @@ std::string ProcessorClockText(const ProcessorClock& clock, char decimal_separat
 }
 
 void ShowProcessorClock(FormState& form, const ProcessorClock& clock, char decimal_separator) {
-  SetCaption(form, "Panel18", ProcessorClockText(clock, decimal_separator) + " MHz");
+  SetCaption(form, control::kProcessorSpeed, ProcessorClockText(clock, decimal_separator) + " MHz");
 }

@@ -10,13 +10,14 @@
 #include <string>
 
 #include "cpu/cpuid.h"
+#include "form/control_names.h"
 #include "form/form_state.h"
 #include "support/dump_fixture.h"
 
 namespace {
 
 struct FormControl {
-  const char* name;
+  std::string_view name;
   ControlKind kind;
   const char* caption;
   bool enabled;
@@ -26,28 +27,28 @@ struct FormControl {
 // the L1 code unit "Kb", and the L2 size as the cache step left it.
 // clang-format off
 constexpr FormControl kFormControls[] = {
-    {"Panel30",  ControlKind::Panel, "",       true },
-    {"Panel31",  ControlKind::Panel, "",       true },
-    {"Panel28",  ControlKind::Panel, "256 KB", true },
-    {"Label27",  ControlKind::Label, "Kb",     true },
-    {"Panel24",  ControlKind::Panel, "",       false},
-    {"Panel20",  ControlKind::Panel, "",       false},
-    {"Panel21",  ControlKind::Panel, "",       true },
-    {"Panel22",  ControlKind::Panel, "",       false},
-    {"Panel23",  ControlKind::Panel, "",       false},
-    {"Label141", ControlKind::Label, "label",  false},
-    {"Label142", ControlKind::Label, "label",  false},
-    {"Label143", ControlKind::Label, "label",  false},
-    {"Label144", ControlKind::Label, "label",  false},
-    {"Label157", ControlKind::Label, "label",  false},
-    {"Label158", ControlKind::Label, "label",  false},
-    {"Label23",  ControlKind::Label, "label",  false},
+    {control::kL1CacheSpeed,  ControlKind::Panel, "",       true },
+    {control::kL2CacheSpeed,  ControlKind::Panel, "",       true },
+    {control::kL2CacheSize,  ControlKind::Panel, "256 KB", true },
+    {control::kL1CodeCacheUnit,  ControlKind::Label, "Kb",     true },
+    {control::kOriginalSpeed,  ControlKind::Panel, "",       false},
+    {control::kSysclock,  ControlKind::Panel, "",       false},
+    {control::kBusClock,  ControlKind::Panel, "",       true },
+    {control::kMultiplier,  ControlKind::Panel, "",       false},
+    {control::kOverclock,  ControlKind::Panel, "",       false},
+    {control::kSysclockCaption, ControlKind::Label, "label",  false},
+    {control::kBusClockCaption, ControlKind::Label, "label",  false},
+    {control::kMultiplierCaption, ControlKind::Label, "label",  false},
+    {control::kOverclockCaption, ControlKind::Label, "label",  false},
+    {control::kSysclockUnit, ControlKind::Label, "label",  false},
+    {control::kBusClockUnit, ControlKind::Label, "label",  false},
+    {control::kOriginalSpeedCaption,  ControlKind::Label, "label",  false},
 };
 // clang-format on
 
-constexpr const char* kSpeedBoxLines[] = {"Panel24",  "Label141", "Panel20",  "Label143",
-                                          "Panel22",  "Panel23",  "Label144", "Panel21",
-                                          "Label142", "Label157", "Label158", "Label23"};
+constexpr std::string_view kSpeedBoxLines[] = {control::kOriginalSpeed,  control::kSysclockCaption, control::kSysclock,  control::kMultiplierCaption,
+                                          control::kMultiplier,  control::kOverclock,  control::kOverclockCaption, control::kBusClock,
+                                          control::kBusClockCaption, control::kSysclockUnit, control::kBusClockUnit, control::kOriginalSpeedCaption};
 
 std::unique_ptr<FormState> MakeForm() {
   auto form = std::make_unique<FormState>("Form");
@@ -64,7 +65,7 @@ struct StepCase {
   const char* dump;
   double clock_mhz;
   bool speed_lines_enabled;
-  std::map<std::string, std::string> captions;  // the controls whose caption the case checks
+  std::map<std::string_view, std::string> captions;  // the controls whose caption the case checks
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -77,58 +78,58 @@ const StepCase kCases[] = {
      "intel/pentium-4-1.60-northwood.txt",
      1700,
      true,
-     {{"Panel30", "1700"},
-      {"Label27", "K\xB5OP"},
-      {"Panel24", "1600,00 MHz"},
-      {"Panel20", "106.25"},
-      {"Panel21", "425"},
-      {"Panel22", "x 16"},
-      {"Panel23", "Yes 6.25%"},
-      {"Panel28", "256 KB"},
-      {"Panel31", "1700"}}},
+     {{control::kL1CacheSpeed, "1700"},
+      {control::kL1CodeCacheUnit, "K\xB5OP"},
+      {control::kOriginalSpeed, "1600,00 MHz"},
+      {control::kSysclock, "106.25"},
+      {control::kBusClock, "425"},
+      {control::kMultiplier, "x 16"},
+      {control::kOverclock, "Yes 6.25%"},
+      {control::kL2CacheSize, "256 KB"},
+      {control::kL2CacheSpeed, "1700"}}},
     {"P4a160NotOverclocked",
      "intel/pentium-4-1.60-northwood.txt",
      1610,
      true,
-     {{"Panel23", "no"}}},
+     {{control::kOverclock, "no"}}},
     // A speed the table lacks: the lines are enabled and keep the form's captions.
     {"P4a266NotInTable",
      "intel/pentium-4-2.66-northwood.txt",
      2660,
      true,
-     {{"Panel24", ""},
-      {"Panel20", ""},
-      {"Panel21", ""},
-      {"Panel22", ""},
-      {"Panel23", ""},
-      {"Label27", "K\xB5OP"},
-      {"Panel31", "2660"}}},
+     {{control::kOriginalSpeed, ""},
+      {control::kSysclock, ""},
+      {control::kBusClock, ""},
+      {control::kMultiplier, ""},
+      {control::kOverclock, ""},
+      {control::kL1CodeCacheUnit, "K\xB5OP"},
+      {control::kL2CacheSpeed, "2660"}}},
     // Figures wider than their panels are cut, not rounded.
     {"P4a240CutToSix",
      "intel/pentium-4-2.40-northwood.txt",
      2400,
      true,
-     {{"Panel20", "133.33"}, {"Panel21", "533.33"}, {"Panel22", "x 18"}, {"Panel23", "no"}}},
+     {{control::kSysclock, "133.33"}, {control::kBusClock, "533.33"}, {control::kMultiplier, "x 18"}, {control::kOverclock, "no"}}},
     {"PlutoHalfClockCutToSeven",
      "amd/athlon-pluto.txt",
      double(1398.7654f),
      false,
-     {{"Panel30", "1398.76"}, {"Panel31", "699.382"}}},
+     {{control::kL1CacheSpeed, "1398.76"}, {control::kL2CacheSpeed, "699.382"}}},
     {"ChomperNoL2Speed",
      "amd/k6-2-chomper.txt",
      500,
      false,
-     {{"Panel30", "500"}, {"Label27", "Kb"}, {"Panel28", "N/A"}, {"Panel31", "N/A"}}},
+     {{control::kL1CacheSpeed, "500"}, {control::kL1CodeCacheUnit, "Kb"}, {control::kL2CacheSize, "N/A"}, {control::kL2CacheSpeed, "N/A"}}},
     {"PlutoHalfClock",
      "amd/athlon-pluto.txt",
      700,
      false,
-     {{"Panel30", "700"}, {"Panel28", "256 KB"}, {"Panel31", "350"}}},
+     {{control::kL1CacheSpeed, "700"}, {control::kL2CacheSize, "256 KB"}, {control::kL2CacheSpeed, "350"}}},
     {"KatmaiHalfClock",
      "intel/pentium-iii-katmai.txt",
      500,
      false,
-     {{"Label27", "Kb"}, {"Panel31", "250"}}},
+     {{control::kL1CodeCacheUnit, "Kb"}, {control::kL2CacheSpeed, "250"}}},
 };
 
 class ClockDetailsStepTest : public RecordTest, public ::testing::WithParamInterface<StepCase> {
@@ -147,8 +148,8 @@ TEST_P(ClockDetailsStepTest, FillsTheCacheAndSpeedBoxes) {
   for (const auto& [name, caption] : c.captions) {
     EXPECT_EQ(Caption(*form, name), caption) << name;
   }
-  for (const char* line : kSpeedBoxLines) {
-    bool enabled_by_form = std::string(line) == "Panel21";
+  for (std::string_view line : kSpeedBoxLines) {
+    bool enabled_by_form = std::string(line) == control::kBusClock;
     EXPECT_EQ(form->At(line).enabled, c.speed_lines_enabled || enabled_by_form) << line;
   }
 }
@@ -161,19 +162,19 @@ TEST(ClockDetailsSeparatorTest, FiguresTakeTheGivenSeparator) {
   struct Case {
     const char* dump;
     double clock_mhz;
-    std::map<std::string, std::string> captions;
+    std::map<std::string_view, std::string> captions;
   };
   const Case cases[] = {
       {"intel/pentium-4-1.60-northwood.txt",
        1700.5,
-       {{"Panel30", "1700,5"},
-        {"Panel24", "1600,00 MHz"},
-        {"Panel20", "106,28"},
-        {"Panel21", "425,12"},
-        {"Panel23", "Yes 6,281%"},
-        {"Panel31", "1700,5"}}},
-      {"amd/athlon-pluto.txt", 701, {{"Panel31", "350,5"}}},
-      {"intel-modern/core-i7-6700k-skylake.txt", 4000, {{"Panel24", "4000,00 MHz"}}},
+       {{control::kL1CacheSpeed, "1700,5"},
+        {control::kOriginalSpeed, "1600,00 MHz"},
+        {control::kSysclock, "106,28"},
+        {control::kBusClock, "425,12"},
+        {control::kOverclock, "Yes 6,281%"},
+        {control::kL2CacheSpeed, "1700,5"}}},
+      {"amd/athlon-pluto.txt", 701, {{control::kL2CacheSpeed, "350,5"}}},
+      {"intel-modern/core-i7-6700k-skylake.txt", 4000, {{control::kOriginalSpeed, "4000,00 MHz"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dump);
@@ -194,11 +195,11 @@ class FrequencyLeafStepTest : public RecordTest {
 TEST_F(FrequencyLeafStepTest, EnablesTheLinesItFills) {
   struct Case {
     const char* dump;
-    std::map<std::string, std::string> captions;
+    std::map<std::string_view, std::string> captions;
   };
   const Case cases[] = {
       {"intel-modern/core-i7-6700k-skylake.txt",
-       {{"Panel24", "4000.00 MHz"}, {"Panel21", "100"}, {"Panel22", "x 40"}, {"Panel23", "no"}}},
+       {{control::kOriginalSpeed, "4000.00 MHz"}, {control::kBusClock, "100"}, {control::kMultiplier, "x 40"}, {control::kOverclock, "no"}}},
       {"other-modern/zhaoxin-kx-7000.txt", {}},
   };
   for (const Case& c : cases) {
@@ -207,13 +208,13 @@ TEST_F(FrequencyLeafStepTest, EnablesTheLinesItFills) {
     std::unique_ptr<FormState> form = MakeForm();
     ShowClockDetails(*form, ComputeProcessorFacts(Cpu(), {4000, std::nullopt}), '.');
     for (const auto& [name, caption] : c.captions) EXPECT_EQ(Caption(*form, name), caption) << name;
-    for (const char* line : kSpeedBoxLines) {
-      const std::string name = line;
-      const bool sysclock = name == "Panel20" || name == "Label141" || name == "Label157";
-      const bool enabled = name == "Panel21" || (!c.captions.empty() && !sysclock);
+    for (std::string_view line : kSpeedBoxLines) {
+      const std::string_view name = line;
+      const bool sysclock = name == control::kSysclock || name == control::kSysclockCaption || name == control::kSysclockUnit;
+      const bool enabled = name == control::kBusClock || (!c.captions.empty() && !sysclock);
       EXPECT_EQ(form->At(line).enabled, enabled) << line;
     }
-    EXPECT_EQ(Caption(*form, "Panel31"), "4000");
+    EXPECT_EQ(Caption(*form, control::kL2CacheSpeed), "4000");
   }
 }
 

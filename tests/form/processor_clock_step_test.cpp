@@ -1,4 +1,5 @@
 // The processor speed panel after the clock step.
+#include "form/control_names.h"
 #include "form/processor_clock_step.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@ TEST_F(ProcessorClockStepTest, ShowsTheClockTextInMHz) {
   UseDump("intel/pentium-4-1.60-northwood.txt");
   SimulatedTimeSource clock(1700);
   FormState form("Form");
-  const LayoutRow panel{ControlKind::Panel, "Panel18", "", 0, 0, 10, 10, "", look::kPlain};
+  const LayoutRow panel{ControlKind::Panel, control::kProcessorSpeed, "", 0, 0, 10, 10, "", look::kPlain};
   form.AddRows("", std::span(&panel, 1));
 
   ShowProcessorClock(form, MeasureProcessorClock(Cpu(), clock), '.');
 
-  EXPECT_EQ(Caption(form, "Panel18"), "1700 MHz");
+  EXPECT_EQ(Caption(form, control::kProcessorSpeed), "1700 MHz");
 }
 
 // The panel holds 7 characters; a float's widened digits are cut there, and the tick counter's
