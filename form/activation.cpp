@@ -1,4 +1,5 @@
-// The activation sequence: every run recomputes the processor's facts and rewrites every page.
+// The activation sequence: every run recomputes the processor's facts and rewrites every page,
+// the leaves' part and the clock's part each on its own controls.
 #include "form/activation.h"
 
 #include <array>
@@ -128,41 +129,51 @@ namespace {
 // the activation's own thread sleeps, so it adds nothing to the wait, and the counter's interval
 // is timed by its own clock readings, which the chain does not touch. The system's clock times
 // it, as it times every live activation; it keeps no state, so another thread may read it.
+// This machine timed by another clock has its CPUs read on that thread all the same, so that
+// the reading's milliseconds pass inside the interval, not in a window's first fill.
 std::future<std::vector<std::optional<double>>> StartCoreClocks(const ActivationInputs& inputs) {
-  if (!inputs.live || !inputs.machine.valid()) return {};
-  return std::async(std::launch::async, [reading = inputs.machine] {
+  if (!inputs.machine.valid() || !(inputs.live || inputs.this_machine)) return {};
+  return std::async(std::launch::async, [reading = inputs.machine, live = inputs.live] {
     const Machine& machine = *reading.get();
+    if (!live) return std::vector<std::optional<double>>{};
     return MeasureCoreClockPerKind(NamedTopology(machine), machine, SystemTime(),
                                    RunAdditionChainOnCore);
   });
 }
 
 // The machine's facts: a recorded machine's as its dump says, this machine's with the clock
-// each kind of core runs at.
+// each kind of core runs at once measured.
 MachineFacts MachineFactsOf(const ActivationInputs& inputs,
-                            std::future<std::vector<std::optional<double>>> core_clocks) {
+                            const std::vector<std::optional<double>>& core_clocks) {
   if (!inputs.machine.valid()) {
     const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
     return ComputeMachineFacts(one, {});
   }
-  std::vector<std::optional<double>> clocks;
-  if (core_clocks.valid()) clocks = core_clocks.get();
-  return ComputeMachineFacts(*inputs.machine.get(), clocks);
+  return ComputeMachineFacts(*inputs.machine.get(), core_clocks);
 }
 
 }  // namespace
 
-// Every run repeats every step. The clocks are measured first and everything else is computed
-// from the leaves and those readings at once; the steps then show the facts in the order the
-// pages were always filled, which matters where two steps write one control (the clock details
-// may replace the L2 size the cache step wrote).
-ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs) {
-  const CpuidState& cpu = inputs.cpu;
+ClockReading MeasureClocks(const ActivationInputs& inputs) {
   auto core_clocks = StartCoreClocks(inputs);
-  const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time);
+  ClockReading reading;
+  reading.counter = MeasureProcessorClock(inputs.cpu, *inputs.time);
+  if (core_clocks.valid()) reading.core_mhz = core_clocks.get();
+  return reading;
+}
+
+ProcessorFacts ActivationFacts(const ActivationInputs& inputs, const ClockReading& clocks) {
+  const CpuidState& cpu = inputs.cpu;
+  const ProcessorClock clock = clocks.counter.value_or(ProcessorClock{});
   ProcessorFacts facts = ComputeProcessorFacts(cpu, clock, inputs.decimal_separator);
-  facts.machine = MachineFactsOf(inputs, std::move(core_clocks));
+  facts.machine = MachineFactsOf(inputs, clocks.core_mhz);
   UseCoreClock(facts, inputs.decimal_separator);
+  return facts;
+}
+
+// The steps in the order the pages were always filled, less the clock's, whose controls no
+// other step writes but for the L2 speed, which the clock details write after the cache step.
+void ShowLeaves(FormState& form, const ProcessorFacts& facts, const ActivationInputs& inputs) {
   form.BuildNumber = kBuildNumber;
   SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
   ShowToday(form, inputs.system.today);
@@ -179,7 +190,6 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   SetCaption(form, "Panel10", Decimal(facts.signature.Family));
   SetCaption(form, "Panel11", Decimal(facts.signature.Model));
   SetCaption(form, "Panel12", facts.SteppingName);
-  ShowProcessorClock(form, facts.clock, inputs.decimal_separator);
   SetCaption(form, "Panel13", Decimal(facts.extended.ExtFamily));
   SetCaption(form, "Panel14", Decimal(facts.extended.ExtModel));
   SetCaption(form, "Panel15", Decimal(facts.extended.ExtStepping));
@@ -188,10 +198,25 @@ ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& in
   ShowCacheInfo(form, facts);
   ShowSignatureOfToday(form, facts);
   ShowFeaturesetPage(form, facts);
-  ShowClockDetails(form, facts, inputs.decimal_separator);
   ShowCoreDetails(form, facts.identity.core_details);
   ShowMachineDetail(form, facts);
   ShowSystemLines(form, inputs.system);
+}
+
+void ShowClocks(FormState& form, const ProcessorFacts& facts, char decimal_separator) {
+  ShowProcessorClock(form, facts.clock, decimal_separator);
+  ShowClockDetails(form, facts, decimal_separator);
+  // Each kind of core's clock is among the machine's lines and the cores' hint.
+  ShowCoresAndThreads(form, facts);
+  ShowMachineDetail(form, facts);
+}
+
+// The clocks are measured first and everything else is computed from the leaves and those
+// readings at once.
+ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs) {
+  const ProcessorFacts facts = ActivationFacts(inputs, MeasureClocks(inputs));
+  ShowLeaves(form, facts, inputs);
+  ShowClocks(form, facts, inputs.decimal_separator);
   return facts;
 }
 

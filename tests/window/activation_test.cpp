@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPromise>
 #include <future>
 #include <map>
 
+#include "form/main_form.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -47,12 +49,45 @@ class ActivationTest : public WindowTest {
     EXPECT_TRUE(Enabled("Label14"));
     EXPECT_EQ(Text("Panel13"), ext_family);
   }
+  // Shows the window with a first clock that arrives when the test says (ClockArrives).
+  void ShowAwaitingTheClock() {
+    measured_.start();
+    form().ExpectFirstClock({facts_.get_future(), measured_.future(), {}});
+    form().setAttribute(Qt::WA_DontShowOnScreen);
+    form().show();
+  }
+  void ClockArrives(const ProcessorFacts& facts) {
+    facts_.set_value(facts);
+    measured_.finish();
+  }
+  // The first clock's arrival is a queued call on this thread.
+  void WaitForClock() {
+    for (int i = 0; i < 100 && !form().ClockShown(); ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
+    }
+    ASSERT_TRUE(form().ClockShown());
+  }
+  void ExpectShowsTheWholeActivation() {
+    const FormState whole = ActivatedMainFormState(form().Inputs());
+    for (const ControlState& control : whole.Controls()) {
+      const ControlState& shown = form().State().At(control.name);
+      EXPECT_EQ(shown.caption, control.caption) << control.name;
+      EXPECT_EQ(shown.lines, control.lines) << control.name;
+      EXPECT_EQ(shown.enabled, control.enabled) << control.name;
+      EXPECT_EQ(shown.visible, control.visible) << control.name;
+      EXPECT_EQ(shown.hint, control.hint) << control.name;
+    }
+  }
   void ExpectSpeedBoxOff() {
     for (const char* name : {"Panel24", "Label23", "Panel20", "Panel22", "Panel23"}) {
       EXPECT_FALSE(Enabled(name)) << name;
     }
     EXPECT_EQ(Text("Label27"), "Kb");
   }
+
+ private:
+  std::promise<ProcessorFacts> facts_;
+  QPromise<void> measured_;
 };
 
 TEST_F(ActivationTest, Pentium4aAt1700MHz) {
@@ -286,42 +321,71 @@ TEST_F(ActivationTest, AWindowFirstShownFillsItselfOnceAndLaterActivationsAgain)
   EXPECT_EQ(Text("Panel3"), "GenuineIntel");
 }
 
-// The window program begins its first fill before it makes the window: the
-// window shows that fill's result when first shown, not a fill of its own.
-TEST_F(ActivationTest, AFirstFillBegunBeforeTheWindowIsWhatItShows) {
+// The window program begins its first measurement of the clock before it makes the window: on
+// first showing the window shows what the leaves decide, the clock's controls once the
+// measurement arrives, and then everything the whole activation would have shown.
+TEST_F(ActivationTest, TheLeavesShowAtOnceAndTheClockWhenItArrives) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
-  form().ExpectFirstFill({{}, std::async(std::launch::async, [inputs = MachineInputs()] {
-                             FormState filled = ActivatedMainFormState(inputs);
-                             SetCaption(filled, "Panel4", "from the first fill");
-                             return filled;
-                           })});
-  ASSERT_EQ(Text("Panel3"), "");
+  ShowAwaitingTheClock();
+  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
+  EXPECT_EQ(Text("Panel18"), Caption(MainFormState(), "Panel18"));
+  EXPECT_FALSE(form().ClockShown());
+
+  ClockArrives(ActivationFacts(form().Inputs(), MeasureClocks(form().Inputs())));
+  WaitForClock();
+  ExpectShowsTheWholeActivation();
+}
+
+TEST_F(ActivationTest, AFirstClockMeasuredOnItsOwnThreadIsWhatTheWindowShows) {
+  Open("amd-modern/ryzen-9-7940h-phoenix.txt", 4000);
+  form().ExpectFirstClock(BeginFirstClock(form().Inputs()));
   form().setAttribute(Qt::WA_DontShowOnScreen);
   form().show();
-  EXPECT_EQ(Text("Panel3"), "GenuineIntel");
-  EXPECT_EQ(Text("Panel4"), "from the first fill");
-  EXPECT_EQ(form().BuildNumber(), 108);
+  WaitForClock();
+  ExpectShowsTheWholeActivation();
+}
+
+// The user may leave and come back before the first measurement arrives; that activation
+// measured again, and the older figures must not replace its own.
+TEST_F(ActivationTest, AFirstClockArrivingAfterALaterActivationIsNotShown) {
+  Open("intel/pentium-4-1.60-northwood.txt", 1700);
+  ShowAwaitingTheClock();
+  QEvent activate(QEvent::WindowActivate);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(&form(), &deactivate);
+  QCoreApplication::sendEvent(&form(), &activate);
+  const std::string measured_again = Text("Panel18");
+
+  ProcessorFacts stale = ActivationFacts(form().Inputs(), MeasureClocks(form().Inputs()));
+  stale.clock.ClockMHz = 1;
+  ClockArrives(stale);
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Text("Panel18"), measured_again);
 }
 
 }  // namespace
 
-// The early part of the first fill is the whole fill but for the clock's own figures, so that
-// after the measuring interval only those change on the widgets.
-TEST_F(ActivationTest, TheEarlyFillDiffersFromTheWholeOnlyInTheClocksFigures) {
+// Nothing but the clock's own controls waits for the clock: the leaves' part is the whole
+// activation but for the processor's clock, the speed box, and the caches' speeds with the
+// code cache's unit, which the clock details write.
+TEST_F(ActivationTest, OnlyTheClocksControlsWaitForTheClock) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
-  FirstFill fill = BeginFirstFill(MachineInputs());
-  const FormState early = fill.early.get();
-  const FormState whole = fill.whole.get();
+  const ActivationInputs inputs = MachineInputs();
+  FormState leaves = MainFormState();
+  ShowLeaves(leaves, ActivationFacts(inputs, {}), inputs);
+  const FormState whole = ActivatedMainFormState(inputs);
   std::vector<std::string> differing;
   for (const ControlState& control : whole.Controls()) {
-    const ControlState& before = early.At(control.name);
+    const ControlState& before = leaves.At(control.name);
     if (before.caption != control.caption || before.lines != control.lines ||
         before.visible != control.visible || before.enabled != control.enabled ||
         before.font_rgb != control.font_rgb || before.hint != control.hint) {
       differing.push_back(control.name);
     }
   }
-  // Processor speed, system and bus clock, overclocking, and the two cache speeds.
-  EXPECT_EQ(differing, (std::vector<std::string>{"Panel18", "Panel20", "Panel21", "Panel23",
-                                                 "Panel30", "Panel31"}));
+  EXPECT_EQ(differing,
+            (std::vector<std::string>{"Panel18", "Label23", "Panel24", "Label141", "Panel20",
+                                      "Label157", "Label142", "Panel21", "Label158", "Label143",
+                                      "Panel22", "Label144", "Panel23", "Label27", "Panel30",
+                                      "Panel31"}));
 }
