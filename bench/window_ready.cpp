@@ -1,5 +1,6 @@
-// Time from process start to a filled main window with the real clock, less the clock's measuring
-// interval, against a bare widgets program's start to its first flushed paint.
+// Time from process start to the main window's first flushed paint, and to the window filled
+// (the clock's controls showing the measured figures) less the clock's measuring interval, each
+// against a bare widgets program's start to its first flushed paint.
 //
 // Run without arguments (or with a run count) it is the launcher: it starts
 // itself again for each run, noting the moment of the spawn, so the figure
@@ -47,6 +48,8 @@ constexpr double kOverheadLimitMs = 150.0;
 // The filled window, less the clock's interval, against the bare first paint:
 // what a window of this many controls may cost beyond the toolkit's own start.
 constexpr double kBareRatioLimit = 1.15;
+// The window's first paint, what the leaves decide on it, against the bare first paint.
+constexpr double kFirstPaintRatioLimit = 1.3;
 constexpr int kDefaultRuns = 5;
 // A window that is not filled by then never will be.
 constexpr int kGiveUpMs = 20'000;
@@ -103,6 +106,9 @@ struct Timeline {
   int64_t show_fill_end = 0;
   int64_t activation_start = 0;
   int64_t activation_end = 0;
+  // The window's first paint pass, and when the window system had caught up with it.
+  int64_t first_paint = 0;
+  int64_t first_flushed = 0;
   int64_t paint_after_activation = 0;
   int64_t filled = 0;
   // From /proc/self/stat: exec to main, in steps of the kernel's clock tick.
@@ -110,10 +116,11 @@ struct Timeline {
 };
 
 // Watches every event of the main window's widgets: the first show and the
-// first activation are timed around their delivery, and the first paint of the
-// filled window marks the moment it starts showing the results. The window
-// counts as filled once that paint pass has been flushed, i.e. when the next
-// queued call runs, and the window system has caught up with it.
+// first activation are timed around their delivery, the first paint of any of
+// them marks the window's first paint, and the first paint once the clock's
+// controls show the measured figures marks the moment it shows the results. A
+// paint counts once that paint pass has been flushed, i.e. when the next queued
+// call runs, and the window system has caught up with it.
 class WatchingApplication final : public QApplication {
  public:
   WatchingApplication(int& argc, char** argv, Timeline& timeline)
@@ -136,22 +143,32 @@ class WatchingApplication final : public QApplication {
       timeline_.activation_end = NowNs();
       return handled;
     }
+    const bool form_paint = form_ && event->type() == QEvent::Paint && receiver->isWidgetType() &&
+                            static_cast<QWidget*>(receiver)->window() == form_;
+    if (form_paint && timeline_.first_paint == 0) {
+      timeline_.first_paint = NowNs();
+      MarkWhenFlushed(timeline_.first_flushed, false);
+    }
     // The first paint of the filled window, whichever event filled it.
-    if (form_ && timeline_.paint_after_activation == 0 && event->type() == QEvent::Paint &&
-        receiver->isWidgetType() && static_cast<QWidget*>(receiver)->window() == form_ &&
+    if (form_paint && timeline_.paint_after_activation == 0 && form_->ClockShown() &&
         form_->BuildNumber() == kBuildNumber) {
       timeline_.paint_after_activation = NowNs();
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            // A round trip to the window system: its server has the pixels too.
-            sync();
-            timeline_.filled = NowNs();
-            quit();
-          },
-          Qt::QueuedConnection);
+      MarkWhenFlushed(timeline_.filled, true);
     }
     return QApplication::notify(receiver, event);
+  }
+
+  // Notes the moment the paint pass under way has been flushed and the window system has caught
+  // up with it (a round trip: its server has the pixels too).
+  void MarkWhenFlushed(int64_t& moment, bool then_quit) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, &moment, then_quit] {
+          sync();
+          moment = NowNs();
+          if (then_quit) quit();
+        },
+        Qt::QueuedConnection);
   }
 
  private:
@@ -189,12 +206,12 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   std::setlocale(LC_ALL, "");
   // As the window program does: every CPU of this machine, read inside the clock's interval.
   const ActivationInputs inputs = ThisMachineInputs(clock);
-  FirstFill first_fill = BeginFirstFill(inputs);
+  FirstClock first_clock = BeginFirstClock(inputs);
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
   SystemWindowServices services;
   TForm1 form1(inputs, services.Services());
-  form1.ExpectFirstFill(std::move(first_fill));
+  form1.ExpectFirstClock(std::move(first_clock));
   TForm2 form2;
   TForm3 form3;
   app.Watch(form1);
@@ -213,10 +230,11 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   const auto since = [&](int64_t moment) { return Ms(moment - timeline.spawned); };
   const double interval = clock.MeasuringIntervalMs();
   // One line for the launcher: milliseconds since spawn, then family and vendor.
-  std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %s\n",
+  std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %s\n",
               since(timeline.main_entered), since(timeline.shown), since(timeline.show_fill_start),
               since(timeline.show_fill_end), since(timeline.activation_start),
-              since(timeline.activation_end), since(timeline.paint_after_activation),
+              since(timeline.activation_end), since(timeline.first_paint),
+              since(timeline.first_flushed), since(timeline.paint_after_activation),
               since(timeline.filled), interval, timeline.proc_exec_to_main_ms,
               timeline.proc_exec_to_main_ms < 0
                   ? -1.0
@@ -229,7 +247,7 @@ struct RunFigures {
   std::string vendor;
   int family = 0;
   double main_entered, shown, show_fill_start, show_fill_end, activation_start, activation_end,
-      paint, filled, interval, proc_exec_to_main, proc_total;
+      first_paint, first_flushed, paint, filled, interval, proc_exec_to_main, proc_total;
   double Overhead() const { return filled - interval; }
   double ShowFill() const { return show_fill_end - show_fill_start; }
 };
@@ -295,7 +313,7 @@ bool StartOnce(char** argv, RunFigures& figures) {
   std::istringstream line(output);
   if (!(line >> figures.main_entered >> figures.shown >> figures.show_fill_start >>
         figures.show_fill_end >> figures.activation_start >> figures.activation_end >>
-        figures.paint >> figures.filled >> figures.interval >> figures.proc_exec_to_main >>
+        figures.first_paint >> figures.first_flushed >> figures.paint >> figures.filled >> figures.interval >> figures.proc_exec_to_main >>
         figures.proc_total >> figures.family)) {
     std::fprintf(stderr, "unreadable figures: %s\n", output.c_str());
     return false;
@@ -339,11 +357,13 @@ int Launch(int argc, char** argv) {
   std::printf("show fill: the fill run by the first Show; act.: the one run by the activation\n");
   std::printf("bare: %s; +net: the same linked with the network library\n",
               HALVANE_BARE_WINDOW_BINARY);
-  std::printf("%4s %7s %7s %9s %9s %8s %8s %8s %9s %9s %10s %7s %7s\n", "run", "main", "shown",
-              "show fill", "act.start", "act.end", "paint", "filled", "interval", "overhead",
+  std::printf("first: the window's first flushed paint; filled: the first with the clock's figures\n");
+  std::printf("%4s %7s %7s %9s %9s %8s %7s %8s %9s %9s %10s %7s %7s\n", "run", "main", "shown",
+              "show fill", "act.start", "act.end", "first", "filled", "interval", "overhead",
               "/proc total", "bare", "+net");
 
   std::vector<double> overheads;
+  std::vector<double> firsts;
   std::vector<double> totals;
   std::vector<double> show_fills;
   std::vector<double> activations;
@@ -363,14 +383,15 @@ int Launch(int argc, char** argv) {
                       StartBare(HALVANE_BARE_WINDOW_BINARY, bare) && StartOnce(argv, figures);
     if (!started) return 1;
     overheads.push_back(figures.Overhead());
+    firsts.push_back(figures.first_flushed);
     totals.push_back(figures.filled);
     show_fills.push_back(figures.ShowFill());
     activations.push_back(figures.activation_end - figures.activation_start);
     bares.push_back(bare.flushed);
     networked.push_back(bare_network.flushed);
-    std::printf("%4d %7.1f %7.1f %9.1f %9.1f %8.1f %8.1f %8.1f %9.1f %9.1f %10.1f %7.1f %7.1f\n",
+    std::printf("%4d %7.1f %7.1f %9.1f %9.1f %8.1f %7.1f %8.1f %9.1f %9.1f %10.1f %7.1f %7.1f\n",
                 run, figures.main_entered, figures.shown, figures.ShowFill(),
-                figures.activation_start, figures.activation_end, figures.paint, figures.filled,
+                figures.activation_start, figures.activation_end, figures.first_flushed, figures.filled,
                 figures.interval, figures.Overhead(), figures.proc_total, bare.flushed,
                 bare_network.flushed);
   }
@@ -393,7 +414,15 @@ int Launch(int argc, char** argv) {
       Median(bares), Median(networked), Median(network_costs));
   std::printf("filled window over the interval / bare first paint: %.2f (limit %.2f): %s\n", ratio,
               kBareRatioLimit, ratio_held ? "ok" : "MISSED");
-  return overhead_held && ratio_held ? 0 : 1;
+  // Paired: each run's first paint against the bare first paint of the same run.
+  std::vector<double> first_ratios;
+  for (size_t i = 0; i < bares.size(); ++i) first_ratios.push_back(firsts[i] / bares[i]);
+  const double first_ratio = Median(first_ratios);
+  const bool first_held = first_ratio <= kFirstPaintRatioLimit;
+  std::printf("first paint: median %.1f ms; / bare first paint, median of the runs: %.2f "
+              "(limit %.2f): %s\n",
+              Median(firsts), first_ratio, kFirstPaintRatioLimit, first_held ? "ok" : "MISSED");
+  return overhead_held && ratio_held && first_held ? 0 : 1;
 }
 
 }  // namespace

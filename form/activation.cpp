@@ -1,4 +1,5 @@
-// The activation sequence: every run recomputes the processor's facts and rewrites every page.
+// The activation sequence: every run recomputes the processor's facts and rewrites every page,
+// the leaves' part and the clock's part each on its own controls.
 #include "form/activation.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "clock/float_text.h"
 #include "form/cache_page_step.h"
 #include "form/clock_details_step.h"
+#include "form/control_names.h"
 #include "form/cores_step.h"
 #include "form/featureset_step.h"
 #include "form/flag_labels.h"
@@ -29,13 +31,13 @@ using S = FeatureFlags;
 // clang-format off
 // The instruction-extension labels of the Summary page, in the order they are coloured.
 constexpr std::array<FlagLabel, 7> kSummaryFlagLabels{{
-    {"Label19",  Leaf1(&S::FlagMMX)},
-    {"Label21",  Leaf1(&S::FlagSSE)},
-    {"Label22",  Leaf1(&S::FlagSSE2)},
-    {"Label196", Leaf1(&S::FlagSSE3)},
-    {"Label20",  Ext(9)},  // leaf 80000001h EDX bit 22
-    {"Label17",  Ext(0)},  // bit 31
-    {"Label18",  Ext(1)},  // bit 30
+    {control::kMmxLabel,  Leaf1(&S::FlagMMX)},
+    {control::kSseLabel,  Leaf1(&S::FlagSSE)},
+    {control::kSse2Label,  Leaf1(&S::FlagSSE2)},
+    {control::kSse3Label, Leaf1(&S::FlagSSE3)},
+    {control::kMmxPlusLabel,  Ext(9)},  // leaf 80000001h EDX bit 22
+    {control::k3DNowLabel,  Ext(0)},  // bit 31
+    {control::k3DNowPlusLabel,  Ext(1)},  // bit 30
 }};
 
 struct CoreDetailMemo {
@@ -44,13 +46,13 @@ struct CoreDetailMemo {
 };
 
 constexpr std::array<CoreDetailMemo, 7> kCoreDetailMemos{{
-    {"Memo2", &CoreDetails::GenericDetail},
-    {"Memo3", &CoreDetails::SpecificDetails},
-    {"Memo4", &CoreDetails::Registers},
-    {"Memo5", &CoreDetails::PipelineDepth},
-    {"Memo6", &CoreDetails::InstructionDecode},
-    {"Memo7", &CoreDetails::ExecutionUnits},
-    {"Memo8", &CoreDetails::ExecutionSpeed},
+    {control::kGenericDetail, &CoreDetails::GenericDetail},
+    {control::kSpecificDetails, &CoreDetails::SpecificDetails},
+    {control::kRegisters, &CoreDetails::Registers},
+    {control::kPipelineDepth, &CoreDetails::PipelineDepth},
+    {control::kInstructionDecode, &CoreDetails::InstructionDecode},
+    {control::kExecutionUnits, &CoreDetails::ExecutionUnits},
+    {control::kExecutionSpeed, &CoreDetails::ExecutionSpeed},
 }};
 // clang-format on
 
@@ -60,12 +62,12 @@ std::string Decimal(int32_t value) {
 
 // The date alone, in the locale's short format; blank for a recorded machine.
 void ShowToday(FormState& form, const std::string& today) {
-  SetCaption(form, "Label185", today);
+  SetCaption(form, control::kDateLine, today);
 }
 
 void ShowHints(FormState& form) {
-  SetHint(form, "Image1", "Screen capture");
-  SetHint(form, "Image2", "Exit program");
+  SetHint(form, control::kCapturePicture, "Screen capture");
+  SetHint(form, control::kExitPicture, "Exit program");
 }
 
 void ShowSummaryFlags(FormState& form, const ProcessorFacts& facts) {
@@ -128,70 +130,94 @@ namespace {
 // the activation's own thread sleeps, so it adds nothing to the wait, and the counter's interval
 // is timed by its own clock readings, which the chain does not touch. The system's clock times
 // it, as it times every live activation; it keeps no state, so another thread may read it.
+// This machine timed by another clock has its CPUs read on that thread all the same, so that
+// the reading's milliseconds pass inside the interval, not in a window's first fill.
 std::future<std::vector<std::optional<double>>> StartCoreClocks(const ActivationInputs& inputs) {
-  if (!inputs.live || !inputs.machine.valid()) return {};
-  return std::async(std::launch::async, [reading = inputs.machine] {
+  if (!inputs.machine.valid() || !(inputs.live || inputs.this_machine)) return {};
+  return std::async(std::launch::async, [reading = inputs.machine, live = inputs.live] {
     const Machine& machine = *reading.get();
+    if (!live) return std::vector<std::optional<double>>{};
     return MeasureCoreClockPerKind(NamedTopology(machine), machine, SystemTime(),
                                    RunAdditionChainOnCore);
   });
 }
 
 // The machine's facts: a recorded machine's as its dump says, this machine's with the clock
-// each kind of core runs at.
+// each kind of core runs at once measured.
 MachineFacts MachineFactsOf(const ActivationInputs& inputs,
-                            std::future<std::vector<std::optional<double>>> core_clocks) {
+                            const std::vector<std::optional<double>>& core_clocks) {
   if (!inputs.machine.valid()) {
     const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
     return ComputeMachineFacts(one, {});
   }
-  std::vector<std::optional<double>> clocks;
-  if (core_clocks.valid()) clocks = core_clocks.get();
-  return ComputeMachineFacts(*inputs.machine.get(), clocks);
+  return ComputeMachineFacts(*inputs.machine.get(), core_clocks);
 }
 
 }  // namespace
 
-// Every run repeats every step. The clocks are measured first and everything else is computed
-// from the leaves and those readings at once; the steps then show the facts in the order the
-// pages were always filled, which matters where two steps write one control (the clock details
-// may replace the L2 size the cache step wrote).
-ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs) {
-  const CpuidState& cpu = inputs.cpu;
+ClockReading MeasureClocks(const ActivationInputs& inputs) {
   auto core_clocks = StartCoreClocks(inputs);
-  const ProcessorClock clock = MeasureProcessorClock(cpu, *inputs.time);
+  ClockReading reading;
+  reading.counter = MeasureProcessorClock(inputs.cpu, *inputs.time);
+  if (core_clocks.valid()) reading.core_mhz = core_clocks.get();
+  return reading;
+}
+
+ProcessorFacts ActivationFacts(const ActivationInputs& inputs, const ClockReading& clocks) {
+  const CpuidState& cpu = inputs.cpu;
+  const ProcessorClock clock = clocks.counter.value_or(ProcessorClock{});
   ProcessorFacts facts = ComputeProcessorFacts(cpu, clock);
-  facts.machine = MachineFactsOf(inputs, std::move(core_clocks));
+  facts.machine = MachineFactsOf(inputs, clocks.core_mhz);
   UseCoreClock(facts);
+  return facts;
+}
+
+// The steps in the order the pages were always filled, less the clock's, whose controls no
+// other step writes but for the L2 speed, which the clock details write after the cache step.
+void ShowLeaves(FormState& form, const ProcessorFacts& facts, const ActivationInputs& inputs) {
   form.BuildNumber = kBuildNumber;
-  SetCaption(form, "Panel33", Decimal(facts.MaxStandardLeaf));
+  SetCaption(form, control::kLevel, Decimal(facts.MaxStandardLeaf));
   ShowToday(form, inputs.system.today);
   ShowHints(form);
-  SetCaption(form, "Panel2", facts.InstructionSet);
-  SetCaption(form, "Panel3", facts.Vendor);
-  SetCaption(form, "Panel4", facts.Name);
-  SetCaption(form, "Panel5", facts.Codename);
+  SetCaption(form, control::kInstructionSet, facts.InstructionSet);
+  SetCaption(form, control::kVendor, facts.Vendor);
+  SetCaption(form, control::kProcessor, facts.Name);
+  SetCaption(form, control::kCodename, facts.Codename);
   ShowCoresAndThreads(form, facts);
-  SetCaption(form, "Panel6", facts.identity.package.Platform);
-  SetCaption(form, "Panel7", facts.identity.package.FormFactor);
-  SetCaption(form, "Panel8", facts.Technology);
-  SetCaption(form, "Panel9", Decimal(facts.signature.ProcessorType));
-  SetCaption(form, "Panel10", Decimal(facts.signature.Family));
-  SetCaption(form, "Panel11", Decimal(facts.signature.Model));
-  SetCaption(form, "Panel12", facts.SteppingName);
-  ShowProcessorClock(form, facts.clock, inputs.decimal_separator);
-  SetCaption(form, "Panel13", Decimal(facts.extended.ExtFamily));
-  SetCaption(form, "Panel14", Decimal(facts.extended.ExtModel));
-  SetCaption(form, "Panel15", Decimal(facts.extended.ExtStepping));
-  SetCaption(form, "Panel16", facts.Brand);
+  SetCaption(form, control::kPlatform, facts.identity.package.Platform);
+  SetCaption(form, control::kFormFactor, facts.identity.package.FormFactor);
+  SetCaption(form, control::kTech, facts.Technology);
+  SetCaption(form, control::kType, Decimal(facts.signature.ProcessorType));
+  SetCaption(form, control::kStandardFamily, Decimal(facts.signature.Family));
+  SetCaption(form, control::kStandardModel, Decimal(facts.signature.Model));
+  SetCaption(form, control::kStandardStepping, facts.SteppingName);
+  SetCaption(form, control::kExtendedFamily, Decimal(facts.extended.ExtFamily));
+  SetCaption(form, control::kExtendedModel, Decimal(facts.extended.ExtModel));
+  SetCaption(form, control::kExtendedStepping, Decimal(facts.extended.ExtStepping));
+  SetCaption(form, control::kBrandString, facts.Brand);
   ShowSummaryFlags(form, facts);
   ShowCacheInfo(form, facts);
   ShowSignatureOfToday(form, facts);
   ShowFeaturesetPage(form, facts);
-  ShowClockDetails(form, facts, inputs.decimal_separator);
   ShowCoreDetails(form, facts.identity.core_details);
   ShowMachineDetail(form, facts);
   ShowSystemLines(form, inputs.system);
+}
+
+void ShowClocks(FormState& form, const ProcessorFacts& facts, char decimal_separator) {
+  ShowProcessorClock(form, facts.clock, decimal_separator);
+  ShowClockDetails(form, facts, decimal_separator);
+  // Each kind of core's clock is among the machine's lines and the cores' hint.
+  ShowCoresAndThreads(form, facts);
+  ShowMachineDetail(form, facts);
+}
+
+// The clocks are measured first and everything else is computed from the leaves and those
+// readings at once.
+ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs) {
+  const ProcessorFacts facts = ActivationFacts(inputs, MeasureClocks(inputs));
+  ShowLeaves(form, facts, inputs);
+  ShowClocks(form, facts, inputs.decimal_separator);
   return facts;
 }
 

@@ -1,11 +1,14 @@
-// The activation sequence: the one routine that computes and shows everything.
+// The activation sequence in two parts: what the leaves decide, quick and without a clock, and
+// the clock's part, which measures and then writes only the clock's controls.
 #pragma once
 
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "clock/processor_clock.h"
 #include "cpu/machine.h"
 #include "cpu/snapshot.h"
 #include "facts/processor_facts.h"
@@ -51,8 +54,29 @@ ActivationInputs ThisMachineInputs();
 // not live, so its cores' clock is not measured.
 ActivationInputs ThisMachineInputs(TimeSource& time);
 
-// Every run repeats every step on the main window's state (MainFormState) and returns the
-// facts the pages show.
+// What the clock's part of an activation measured, as figures: the counter's rate over its
+// interval and, for this machine live, the clock each kind of core runs at. Empty: not yet.
+struct ClockReading {
+  std::optional<ProcessorClock> counter;
+  std::vector<std::optional<double>> core_mhz;
+};
+
+// Blocks for the clock's interval, about 1 s (up to 2 s on AMD family 5).
+ClockReading MeasureClocks(const ActivationInputs& inputs);
+
+// The facts the pages show, from the leaves, the machine and the clocks read; pure. An empty
+// reading gives what the leaves alone decide, with the clock's figures at zero.
+ProcessorFacts ActivationFacts(const ActivationInputs& inputs, const ClockReading& clocks);
+
+// Writes every control that the leaves, the machine and the system reading decide; the clock's
+// controls keep what they showed.
+void ShowLeaves(FormState& form, const ProcessorFacts& facts, const ActivationInputs& inputs);
+// Writes only the clock's controls: the processor's clock, the speed box, the caches' speeds
+// and the machine's lines, which carry each kind of core's clock.
+void ShowClocks(FormState& form, const ProcessorFacts& facts, char decimal_separator);
+
+// Both parts at once: every run repeats every step on the main window's state (MainFormState)
+// and returns the facts the pages show.
 ProcessorFacts RunActivationSequence(FormState& form, const ActivationInputs& inputs);
 
 // A fresh main window's state after one activation.

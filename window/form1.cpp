@@ -2,21 +2,19 @@
 #include "window/form1.h"
 
 #include <QEvent>
-#include <QImage>
+#include <QFutureWatcher>
 #include <QKeySequence>
+#include <QPromise>
 #include <QShortcut>
 #include <QTabWidget>
-#include <chrono>
 #include <exception>
-#include <functional>
-#include <memory>
 #include <utility>
 
 #include "components/screen_capture.h"
 #include "form/activation.h"
+#include "form/control_names.h"
 #include "form/main_form.h"
 #include "platform/system_facts.h"
-#include "platform/time_source.h"
 #include "window/accessible_names.h"
 #include "window/controls.h"
 #include "window/cores_view.h"
@@ -43,42 +41,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Any rate: the early fill's clock figures are never painted.
-constexpr double kEarlyClockMhz = 1000;
-
-// A clock whose first wait does some work first and then waits only for what is left of it;
-// the measurement times its interval by the clock's readings, not by the wait asked for. Work
-// that no wait came for is done when the clock goes, so whoever waits for it is answered.
-class WorkingWait final : public TimeSource {
- public:
-  WorkingWait(TimeSource& clock, std::function<void()> work)
-      : clock_(clock), work_(std::move(work)) {}
-  ~WorkingWait() override {
-    if (work_) work_();
-  }
-  WorkingWait(const WorkingWait&) = delete;
-  WorkingWait& operator=(const WorkingWait&) = delete;
-  uint32_t TickCount() override { return clock_.TickCount(); }
-  int64_t PerformanceCounter() override { return clock_.PerformanceCounter(); }
-  int64_t PerformanceFrequency() override { return clock_.PerformanceFrequency(); }
-  uint64_t TimeStampCounter() override { return clock_.TimeStampCounter(); }
-  void Sleep(uint32_t milliseconds) override {
-    if (!work_) {
-      clock_.Sleep(milliseconds);
-      return;
-    }
-    const int64_t start = clock_.PerformanceCounter();
-    std::exchange(work_, nullptr)();
-    const int64_t spent_ms =
-        (clock_.PerformanceCounter() - start) * 1000 / clock_.PerformanceFrequency();
-    clock_.Sleep(spent_ms < milliseconds ? milliseconds - static_cast<uint32_t>(spent_ms) : 0);
-  }
-
- private:
-  TimeSource& clock_;
-  std::function<void()> work_;
-};
-
 }  // namespace
 
 TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent)
@@ -98,7 +60,7 @@ TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent
   KeepOuterSize(*this, kWindowSize);
 
   auto* pages = new QTabWidget(this);
-  pages->setObjectName(QStringLiteral("PageControl1"));
+  pages->setObjectName(QString::fromLatin1(control::kPageTabs));
   pages->setGeometry(kPageControl);
   widgets_ = BuildWidgets(*this, state_, pages);
   pages->setCurrentIndex(0);
@@ -125,9 +87,11 @@ TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent
 
 void TForm1::FormActivate() {
   filled_ = true;
+  first_clock_due_ = false;
   // The program may run past midnight and the memory's use changes; no other thread runs now.
   if (inputs_.this_machine) inputs_.system = ReadSystem();
   RunActivationSequence(state_, inputs_);
+  clock_shown_ = true;
   ShowState();
 }
 
@@ -135,34 +99,38 @@ void TForm1::ShowState() {
   ShowFormState(state_, widgets_);
 }
 
-void TForm1::ExpectFirstFill(FirstFill fill) {
-  first_fill_ = std::move(fill);
+void TForm1::ExpectFirstClock(FirstClock clock) {
+  first_clock_ = std::move(clock);
+  first_clock_due_ = true;
+  auto* watcher = new QFutureWatcher<void>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    if (filled_) ShowFirstClock();
+  });
+  watcher->setFuture(first_clock_.measured);
 }
 
+// Before its first paint the window shows what the leaves decide; the clock's controls follow
+// when the measurement arrives, or at once when it came first.
 void TForm1::FillOnShow() {
-  if (!first_fill_.whole.valid()) {
+  filled_ = true;
+  if (!first_clock_due_) {
     FormActivate();
     return;
   }
-  // The clock is still being measured. Meanwhile, before anything is painted, the widgets take
-  // what the leaves decide and the window's first painting (fonts, the texts' glyphs, the
-  // style's pieces) is rehearsed off screen: once the clock is known, only its figures change
-  // and the filled window paints sooner.
-  if (first_fill_.whole.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    if (first_fill_.early.valid()) {
-      try {
-        state_.Adopt(first_fill_.early.get());
-        ShowState();
-      } catch (const std::exception&) {
-        // The whole fill fails the same way and says so.
-      }
-    }
-    QImage rehearsal(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-    rehearsal.setDevicePixelRatio(devicePixelRatio());
-    render(&rehearsal);
+  ShowLeaves(state_, ActivationFacts(inputs_, {}), inputs_);
+  if (first_clock_.measured.isFinished()) {
+    ShowFirstClock();
+  } else {
+    ShowState();
   }
-  filled_ = true;
-  state_.Adopt(first_fill_.whole.get());
+}
+
+void TForm1::ShowFirstClock() {
+  if (!first_clock_due_) return;
+  first_clock_due_ = false;
+  ShowClocks(state_, first_clock_.facts.get(), inputs_.decimal_separator);
+  clock_shown_ = true;
   ShowState();
 }
 
@@ -195,28 +163,22 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-FirstFill BeginFirstFill(ActivationInputs inputs) {
-  auto early = std::make_shared<std::promise<FormState>>();
-  FirstFill fill;
-  fill.early = early->get_future();
-  fill.whole = std::async(std::launch::async, [inputs = std::move(inputs), early]() mutable {
-    // The leaves' part is worked out at the start of the clock's first wait, on this thread,
-    // against a clock that costs no waiting; its figures are replaced by the measured ones a
-    // second later. Another thread would compete with the toolkit's start for the processors
-    // and could delay the interval's start instead.
-    ActivationInputs quick = inputs;
-    quick.live = false;
-    WorkingWait wait(*inputs.time, [&quick, &early] {
-      try {
-        SimulatedTimeSource instant(kEarlyClockMhz);
-        quick.time = &instant;
-        early->set_value(ActivatedMainFormState(quick));
-      } catch (...) {
-        early->set_exception(std::current_exception());
-      }
-    });
-    inputs.time = &wait;
-    return ActivatedMainFormState(inputs);
+FirstClock BeginFirstClock(ActivationInputs inputs) {
+  std::promise<ProcessorFacts> facts;
+  QPromise<void> measured;
+  FirstClock clock;
+  clock.facts = facts.get_future();
+  clock.measured = measured.future();
+  measured.start();
+  clock.thread = std::jthread([inputs = std::move(inputs), facts = std::move(facts),
+                               measured = std::move(measured)]() mutable {
+    try {
+      facts.set_value(ActivationFacts(inputs, MeasureClocks(inputs)));
+    } catch (...) {
+      // The window's thread meets it when it takes the facts.
+      facts.set_exception(std::current_exception());
+    }
+    measured.finish();
   });
-  return fill;
+  return clock;
 }

@@ -1,12 +1,15 @@
 // TForm1: the main window, its five pages and the strip below them.
 #pragma once
 
+#include <QFuture>
 #include <QWidget>
 #include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "facts/processor_facts.h"
 #include "form/activation.h"
 #include "form/form_state.h"
 #include "window/form_state_owner.h"
@@ -15,12 +18,15 @@
 class TGameInfo;
 class TScreenCapture;
 
-// The main window's first activation, run before the window is shown: `early` is what the
-// processor's leaves decide, ready at once, with the clock's figures not yet measured; `whole`
-// is the activation itself, ready once the clock's interval has passed. Either may be empty.
-struct FirstFill {
-  std::future<FormState> early;
-  std::future<FormState> whole;
+// The main window's first measurement of the clock, begun on a thread of its own before the
+// window is made, so that the clock's interval passes while the toolkit starts and the widgets
+// are made. `facts` are the activation's facts with the clocks read; `measured` finishes once
+// they are ready and is only the window's cue on its own thread: the facts cross in `facts`.
+struct FirstClock {
+  std::future<ProcessorFacts> facts;
+  QFuture<void> measured;
+  // Joined when the fill goes: the thread reads the inputs' clock, which its caller owns.
+  std::jthread thread;
 };
 
 class TForm1 : public QWidget, public FormStateOwner {
@@ -36,10 +42,12 @@ class TForm1 : public QWidget, public FormStateOwner {
   // runs it on every activation and when it is first shown unfilled.
   void FormActivate();
 
-  // A first fill begun on a thread of its own before the window was made (BeginFirstFill), so
-  // that the clock's measuring interval passes while the widgets are made: the window shows
-  // its result when first shown, instead of running the sequence then.
-  void ExpectFirstFill(FirstFill fill);
+  // A first measurement of the clock begun before the window was made (BeginFirstClock): when
+  // first shown the window shows what the leaves decide at once, and the clock's controls when
+  // the measurement arrives, instead of running the whole sequence then.
+  void ExpectFirstClock(FirstClock clock);
+  // Whether the clock's controls show a measurement yet.
+  bool ClockShown() const { return clock_shown_; }
 
   // What the window shows, as data; after changing it, ShowState shows the change.
   FormState& State() override { return state_; }
@@ -62,6 +70,7 @@ class TForm1 : public QWidget, public FormStateOwner {
 
  private:
   void FillOnShow();
+  void ShowFirstClock();
 
   ActivationInputs inputs_;
   std::string now_root_ = "/";
@@ -70,12 +79,15 @@ class TForm1 : public QWidget, public FormStateOwner {
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
   bool filled_ = false;
-  FirstFill first_fill_;
+  bool clock_shown_ = false;
+  // A first clock still to be shown; an activation that measures again makes it stale.
+  bool first_clock_due_ = false;
+  FirstClock first_clock_;
   // The window manager's activation of a window that has just filled itself on showing: the
   // fill stood for it, so the program starts with one measurement, not two.
   bool start_activation_due_ = false;
 };
 
-// Begins the main window's first activation on a thread of its own. The thread reads nothing
-// but `inputs`, which it takes by value.
-FirstFill BeginFirstFill(ActivationInputs inputs);
+// Begins the main window's first measurement of the clock on a thread of its own. The thread
+// reads nothing but `inputs`, which it takes by value.
+FirstClock BeginFirstClock(ActivationInputs inputs);

@@ -54,17 +54,17 @@ int main(int argc, char** argv) {
   if (!display.note.empty()) std::cerr << "halvane: " << display.note << '\n';
   if (!display.qt_platform.empty()) setenv("QT_QPA_PLATFORM", display.qt_platform.c_str(), 1);
 
-  // The first fill needs no toolkit: it measures the clock while the toolkit starts and the
-  // widgets are made. Everything it reads from the process (the processor, the locale, the
-  // environment) is read here, before the thread starts; the locale is set as the toolkit
-  // would set it.
+  // The first measurement of the clock needs no toolkit: its interval passes while the toolkit
+  // starts and the widgets are made. Everything it reads from the process (the processor, the
+  // locale, the environment) is read here, before the thread starts; the locale is set as the
+  // toolkit would set it.
   std::setlocale(LC_ALL, "");
   ActivationInputs inputs = choice->Recorded()
                                 ? MakeActivationInputs(choice->Recorded(), choice->Time())
                             : choice->Simulated() ? ThisMachineInputs(choice->Time())
                                                   : ThisMachineInputs();
   inputs.dump_name = choice->DumpName();
-  FirstFill first_fill = BeginFirstFill(inputs);
+  FirstClock first_clock = BeginFirstClock(inputs);
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
   QApplication app(toolkit_argc, argv);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   // The first window is the main one: its closing ends the program.
   TForm1 form1(inputs, services.Services());
   if (options.sys_root) form1.SetNowRoot(*options.sys_root);
-  form1.ExpectFirstFill(std::move(first_fill));
+  form1.ExpectFirstClock(std::move(first_clock));
   TForm2 form2;
   TForm3 form3;
   form1.show();
