@@ -1,75 +1,72 @@
-// AMD leaves 80000005h (L1 caches and TLBs) and 80000006h (L2).
+// AMD leaves 80000005h (L1 caches and TLBs) and 80000006h (L2, L3, L2 TLBs), decoded as numbers.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "cache/deterministic_caches.h"
 #include "cpu/snapshot.h"
 
-// Leaves 80000005h and 80000006h as the Cache page words them: every field as decimal text,
-// the associativity as words.
-struct AmdCacheTexts {
-  std::string AmdL1DataTlb2M4MAssoc;
-  std::string AmdL1DataTlb2M4MEntries;
-  std::string AmdL1CodeTlb2M4MAssoc;
-  std::string AmdL1CodeTlb2M4MEntries;
-  std::string AmdL1DataTlb4KAssoc;
-  std::string AmdL1DataTlb4KEntries;
-  std::string AmdL1CodeTlb4KAssoc;
-  std::string AmdL1CodeTlb4KEntries;
-  std::string AmdL1DataSize;
-  std::string AmdL1DataAssoc;
-  std::string AmdL1DataLinesPerTag;
-  std::string AmdL1DataLineSize;
-  std::string AmdL1CodeSize;
-  std::string AmdL1CodeAssoc;
-  std::string AmdL1CodeLinesPerTag;
-  std::string AmdL1CodeLineSize;
-  std::string AmdL1DataAssocText;
-  std::string AmdL1CodeAssocText;
-  std::string AmdL2DataTlbAssoc;
-  std::string AmdL2DataTlbEntries;
-  std::string AmdL2CodeTlbAssoc;
-  std::string AmdL2CodeTlbEntries;
-  std::string AmdL2Size;
-  std::string AmdL2Assoc;
-  std::string AmdL2LinesPerTag;
-  std::string AmdL2LineSize;
-  std::string AmdL2DataTlbAssocText;
-  std::string AmdL2CodeTlbAssocText;
-  std::string AmdL2AssocText;
+enum class WaysKind {
+  Counted,       // `ways` holds the count; 1 is direct mapped
+  Fully,         // fully associative
+  Disabled,      // the cache or TLB is off or absent
+  SeeCacheLeaf,  // code 9 of the 4-bit encoding: leaf 8000001Dh holds the count
+  Reserved,      // a code the encoding leaves unassigned
 };
 
-void DecodeAmdL1(const CpuidState& cpu, AmdCacheTexts& texts);
-void DecodeAmdL2(const CpuidState& cpu, AmdCacheTexts& texts);
-
-// Today's processors use more of the associativity encodings than the period's: L1 fields
-// are raw way counts, the 4-bit L2/L3 codes reach 128 ways, and code 9 points to leaf
-// 8000001Dh, whose way count `deterministic` gives where it lists that cache. Rewrites the
-// five associativity texts that DecodeAmdL1 and DecodeAmdL2 wrote.
-void DecodeAmdAssociativityOfToday(const CpuidState& cpu,
-                                   const std::vector<CacheGeometry>& deterministic,
-                                   AmdCacheTexts& texts);
-
-// The 4-bit L2/L3 associativity code as today's text; empty for a reserved code.
-std::string AmdWaysCodeText(uint32_t code);
-
-// The same code's way count: kAmdFullyAssociative for code 15; 0 for disabled, reserved and
-// code 9 (leaf 8000001Dh holds the count then).
-inline constexpr uint32_t kAmdFullyAssociative = UINT32_MAX;
-uint32_t AmdWaysOfCode(uint32_t code);
-
-// Leaf 80000006h EAX: the L2 TLBs for 2-Mbyte and 4-Mbyte pages.
-struct AmdLargePageTlbs {
-  std::string data_assoc_text;
-  std::string data_entries;
-  std::string code_assoc_text;
-  std::string code_entries;
+struct Associativity {
+  WaysKind kind = WaysKind::Disabled;
+  uint32_t ways = 0;  // Counted only
+  bool operator==(const Associativity&) const = default;
 };
-AmdLargePageTlbs DecodeAmdL2LargePageTlbs(const CpuidState& cpu);
 
-// One L3 instance: the L3 that `deterministic` (leaf 8000001Dh) lists; without it, leaf 80000006h
-// EDX bits 31..18 in 512 KB units. 0 when neither has one.
-int32_t DecodeAmdL3SizeKB(const CpuidState& cpu, const std::vector<CacheGeometry>& deterministic);
+struct AmdTlb {
+  uint32_t entries = 0;
+  Associativity assoc;
+  bool operator==(const AmdTlb&) const = default;
+};
+
+struct AmdCache {
+  uint32_t size_kb = 0;
+  Associativity assoc;
+  uint32_t lines_per_tag = 0;
+  uint32_t line_size = 0;  // bytes
+  bool operator==(const AmdCache&) const = default;
+};
+
+// Every field of both leaves. A leaf the processor does not report reads as zeros, as the
+// Cache page has always shown it; `l1_reported` and `l2_reported` say whether to trust it.
+struct AmdCacheLeaves {
+  bool l1_reported = false;  // 80000005h
+  bool l2_reported = false;  // 80000006h
+  AmdTlb l1_data_tlb_large;  // 2-Mbyte and 4-Mbyte pages
+  AmdTlb l1_code_tlb_large;
+  AmdTlb l1_data_tlb;  // 4-Kbyte pages
+  AmdTlb l1_code_tlb;
+  AmdCache l1_data;
+  AmdCache l1_code;
+  AmdTlb l2_data_tlb_large;
+  AmdTlb l2_code_tlb_large;
+  AmdTlb l2_data_tlb;
+  AmdTlb l2_code_tlb;
+  AmdCache l2;
+  AmdCache l3;  // one figure for the package on some processors, one complex's on others
+  bool operator==(const AmdCacheLeaves&) const = default;
+};
+
+// Today's encodings, which take in the period's: the L1 fields count ways (FFh: fully
+// associative), the L2/L3 fields hold a 4-bit code.
+AmdCacheLeaves DecodeAmdCacheLeaves(const CpuidState& cpu);
+
+// The 4-bit L2/L3 code's meaning.
+Associativity AmdAssociativityOfCode(uint32_t code);
+
+// Code 9 of the cache at `level`, as leaf 8000001Dh (`deterministic`) lists it; any other
+// associativity, or one the list lacks, as it is.
+Associativity WithCacheLeafWays(Associativity assoc, uint32_t level,
+                                const std::vector<CacheGeometry>& deterministic);
+
+// One L3 instance: the L3 that `deterministic` (leaf 8000001Dh) lists; without it, the size
+// 80000006h gives. 0 when neither has one.
+int32_t AmdL3SizeKB(const AmdCacheLeaves& leaves, const std::vector<CacheGeometry>& deterministic);

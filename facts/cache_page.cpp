@@ -1,9 +1,7 @@
 // Deciding the Cache page's face and the Summary's cache sizes from one CPU's leaves.
 #include "facts/cache_page.h"
 
-#include "cpu/bits.h"
 #include "cpu/cpuid.h"
-#include "knowledge/period_reach.h"
 
 namespace {
 
@@ -12,13 +10,11 @@ std::string SizeKbOf(const std::vector<CacheGeometry>& caches, uint32_t level, C
   return cache != nullptr ? CacheSizeKbText(*cache) : std::string();
 }
 
-void UseAmdTable(const CpuidState& cpu, CachePageFacts& page) {
+void UseAmdTable(CachePageFacts& page) {
   page.face = CacheFace::AmdTable;
-  DecodeAmdL1(cpu, page.amd);
-  DecodeAmdL2(cpu, page.amd);
-  page.L1CodeSizeText = page.amd.AmdL1CodeSize;
-  page.L1DataSizeText = page.amd.AmdL1DataSize;
-  page.L2SizeText = page.amd.AmdL2Size;
+  page.L1CodeSizeText = std::to_string(page.amd.l1_code.size_kb);
+  page.L1DataSizeText = std::to_string(page.amd.l1_data.size_kb);
+  page.L2SizeText = std::to_string(page.amd.l2.size_kb);
 }
 
 void UseDeterministicList(const CpuidState& cpu, std::vector<CacheGeometry> caches,
@@ -38,16 +34,10 @@ void UseDeterministicList(const CpuidState& cpu, std::vector<CacheGeometry> cach
 
 // The AMD table with the newer associativity codes, the large-page L2 TLBs and the L3.
 void UseExtendedTable(const CpuidState& cpu, CachePageFacts& page) {
-  UseAmdTable(cpu, page);
+  UseAmdTable(page);
   page.face = CacheFace::ExtendedTable;
   page.deterministic = ReadAmdDeterministicCaches(cpu);
-  DecodeAmdAssociativityOfToday(cpu, page.deterministic, page.amd);
-  page.large_page_tlbs = DecodeAmdL2LargePageTlbs(cpu);
-  page.L3SizeKB = DecodeAmdL3SizeKB(cpu, page.deterministic);
-}
-
-bool ReportsL2InExtendedLeaf(const CpuidState& cpu) {
-  return cpu.Reports(0x80000006) && Bits(cpu.Leaf(0x80000006).ecx, 16, 16) != 0;
+  page.L3SizeKB = AmdL3SizeKB(page.amd, page.deterministic);
 }
 
 // AMD and Hygon describe their caches in the extended leaves. Others list them in leaf 4;
@@ -59,7 +49,8 @@ bool UseCachesOfToday(const CpuidState& cpu, CachePageFacts& page) {
       UseDeterministicList(cpu, std::move(caches), page);
       return true;
     }
-    if (VendorIs(cpu, kVendorIntel) || !ReportsL2InExtendedLeaf(cpu)) return false;
+    const bool l2_in_extended_leaf = page.amd.l2_reported && page.amd.l2.size_kb != 0;
+    if (VendorIs(cpu, kVendorIntel) || !l2_in_extended_leaf) return false;
   }
   UseExtendedTable(cpu, page);
   return true;
@@ -72,14 +63,15 @@ void UsePeriodCaches(const CpuidState& cpu, CachePageFacts& page) {
   } else if (VendorIs(cpu, kVendorCyrix)) {
     page.face = CacheFace::CyrixList;
   } else if (VendorIs(cpu, kVendorAmd)) {
-    UseAmdTable(cpu, page);
+    UseAmdTable(page);
   }
 }
 
 }  // namespace
 
-CachePageFacts ComputeCachePage(const CpuidState& cpu) {
+CachePageFacts ComputeCachePage(const CpuidState& cpu, bool of_today) {
   CachePageFacts page;
+  page.amd = DecodeAmdCacheLeaves(cpu);
   page.descriptors = DecodeIntelDescriptors(cpu);
   // Every vendor starts from what the descriptors give; the tables below replace it.
   page.L1CodeSizeText = page.descriptors.L1CodeSizeText;
@@ -88,6 +80,6 @@ CachePageFacts ComputeCachePage(const CpuidState& cpu) {
   page.L3SizeKB = page.descriptors.L3SizeKB;
   // The period's decoding stays for the processors it was written for; today's processors
   // take it only where their own leaves are missing.
-  if (!IsProcessorOfToday(cpu) || !UseCachesOfToday(cpu, page)) UsePeriodCaches(cpu, page);
+  if (!of_today || !UseCachesOfToday(cpu, page)) UsePeriodCaches(cpu, page);
   return page;
 }

@@ -25,8 +25,9 @@ struct CachePageFacts {
   CacheFace face = CacheFace::Unchanged;
   bool intel_brand_row = false;  // the brand index row replaces the extended signature
   IntelDescriptorInfo descriptors;
-  AmdCacheTexts amd;
-  AmdLargePageTlbs large_page_tlbs;          // the extended table only
+  // Leaves 80000005h and 80000006h, decoded for every processor: the report reads them where
+  // the page shows another face.
+  AmdCacheLeaves amd;
   std::vector<CacheGeometry> deterministic;  // leaf 4, or 8000001Dh for the extended table
   std::vector<std::string_view> leaf2_tlbs;  // the deterministic list only
 
@@ -38,4 +39,5 @@ struct CachePageFacts {
   int32_t L3Instances = 0;  // 0 where no leaf says how many share a package
 };
 
-CachePageFacts ComputeCachePage(const CpuidState& cpu);
+// `of_today`: the processor is beyond the period tables' reach (its identity says so).
+CachePageFacts ComputeCachePage(const CpuidState& cpu, bool of_today);

@@ -54,120 +54,95 @@ std::vector<CacheFact> FromGeometry(const std::vector<CacheGeometry>& geometry) 
   return caches;
 }
 
-// --- AMD's 80000005h and 80000006h ---
+// --- AMD's 80000005h and 80000006h, as their one decoder gives them ---
 
-struct Associativity {
-  std::optional<int> ways;
+struct Ways {
+  std::optional<int> count;
   bool full = false;
 };
 
-// The 4-bit code of the L2 and L3 caches and TLBs, read through the Cache page's own table.
-Associativity FromAmdCode(uint32_t code) {
-  const uint32_t ways = AmdWaysOfCode(code);
-  if (ways == kAmdFullyAssociative) return {std::nullopt, true};
-  if (ways == 0) return {};
-  return {static_cast<int>(ways)};
+// Disabled, reserved and "see leaf 8000001Dh" give no count.
+Ways WaysOf(const Associativity& assoc) {
+  switch (assoc.kind) {
+    case WaysKind::Counted:
+      return {static_cast<int>(assoc.ways)};
+    case WaysKind::Fully:
+      return {std::nullopt, true};
+    case WaysKind::Disabled:
+    case WaysKind::SeeCacheLeaf:
+    case WaysKind::Reserved:
+      return {};
+  }
+  return {};
 }
 
-// The L1 fields count ways directly; FFh is fully associative.
-Associativity FromL1Field(uint32_t field) {
-  if (field == 0xFF) return {std::nullopt, true};
-  if (field == 0) return {};
-  return {static_cast<int>(field)};
-}
-
-void AddCache(std::vector<CacheFact>& caches, int level, CacheType kind, uint32_t size_kb,
-              Associativity assoc, uint32_t line) {
-  if (size_kb == 0) return;
+void AddCache(std::vector<CacheFact>& caches, int level, CacheType kind, const AmdCache& amd) {
+  if (amd.size_kb == 0) return;
+  const Ways ways = WaysOf(amd.assoc);
   CacheFact cache;
   cache.level = level;
   cache.type = kind;
-  cache.size_kb = static_cast<int>(size_kb);
-  if (line != 0) cache.line_size = static_cast<int>(line);
-  cache.fully_associative = assoc.full;
-  cache.ways = assoc.ways;
-  if (assoc.full && line != 0) {
-    cache.ways = static_cast<int>(std::min<uint64_t>(size_kb * 1024ull / line, INT32_MAX));
+  cache.size_kb = static_cast<int>(amd.size_kb);
+  if (amd.line_size != 0) cache.line_size = static_cast<int>(amd.line_size);
+  cache.fully_associative = ways.full;
+  cache.ways = ways.count;
+  if (ways.full && amd.line_size != 0) {
+    cache.ways = static_cast<int>(std::min<uint64_t>(amd.size_kb * 1024ull / amd.line_size, INT32_MAX));
   }
   caches.push_back(cache);
 }
 
-std::vector<CacheFact> AmdCaches(const CpuidState& cpu) {
+std::vector<CacheFact> AmdCaches(const AmdCacheLeaves& amd) {
   std::vector<CacheFact> caches;
-  if (Has(cpu, 0x80000005)) {
-    CpuidRegisters l1 = cpu.Leaf(0x80000005);
-    AddCache(caches, 1, CacheType::Data, Bits(l1.ecx, 24, 8), FromL1Field(Bits(l1.ecx, 16, 8)),
-             Bits(l1.ecx, 0, 8));
-    AddCache(caches, 1, CacheType::Instruction, Bits(l1.edx, 24, 8),
-             FromL1Field(Bits(l1.edx, 16, 8)), Bits(l1.edx, 0, 8));
+  if (amd.l1_reported) {
+    AddCache(caches, 1, CacheType::Data, amd.l1_data);
+    AddCache(caches, 1, CacheType::Instruction, amd.l1_code);
   }
-  if (Has(cpu, 0x80000006)) {
-    CpuidRegisters l2 = cpu.Leaf(0x80000006);
-    if (Bits(l2.ecx, 12, 4) != 0) {
-      AddCache(caches, 2, CacheType::Unified, Bits(l2.ecx, 16, 16), FromAmdCode(Bits(l2.ecx, 12, 4)),
-               Bits(l2.ecx, 0, 8));
-    }
-    // EDX counts the L3 in units of 512 KB.
-    if (Bits(l2.edx, 12, 4) != 0) {
-      AddCache(caches, 3, CacheType::Unified, Bits(l2.edx, 18, 14) * 512,
-               FromAmdCode(Bits(l2.edx, 12, 4)), Bits(l2.edx, 0, 8));
-    }
+  if (amd.l2_reported) {
+    if (amd.l2.assoc.kind != WaysKind::Disabled) AddCache(caches, 2, CacheType::Unified, amd.l2);
+    if (amd.l3.assoc.kind != WaysKind::Disabled) AddCache(caches, 3, CacheType::Unified, amd.l3);
   }
   return caches;
 }
 
-void AddTlb(std::vector<TlbFact>& tlbs, int level, CacheType kind,
-            std::vector<std::string_view> pages, uint32_t entries, Associativity assoc) {
-  if (entries == 0 || (!assoc.full && !assoc.ways)) return;
-  TlbFact tlb;
-  tlb.level = level;
-  tlb.type = kind;
-  tlb.page_sizes = std::move(pages);
-  tlb.entries = static_cast<int>(entries);
-  tlb.fully_associative = assoc.full;
-  tlb.ways = assoc.full ? std::optional<int>(static_cast<int>(entries)) : assoc.ways;
-  tlbs.push_back(tlb);
-}
-
-// Each TLB's entry count and associativity in 80000005h (level 1: 8-bit fields, ways counted
-// directly) and 80000006h (level 2: 12-bit counts, 4-bit way codes), the associativity field
-// just above the count; EBX holds the 4-Kbyte TLBs, EAX the 2-Mbyte/4-Mbyte ones.
-struct AmdTlbField {
+// Each TLB of the two leaves: level 1 in 80000005h, level 2 in 80000006h.
+struct AmdTlbRow {
   int level;
   CacheType type;
-  bool large_pages;
-  Register reg;
-  int entries_low;
+  bool large_pages;  // 2-Mbyte and 4-Mbyte pages; 4-Kbyte otherwise
+  AmdTlb AmdCacheLeaves::*tlb;
 };
 
 // clang-format off
-constexpr std::array<AmdTlbField, 8> kAmdTlbFields{{
-  // level  type                      large  register              count at
-    {1,     CacheType::Data,          false, Register::Ebx, 16},
-    {1,     CacheType::Instruction,   false, Register::Ebx,  0},
-    {1,     CacheType::Data,          true,  Register::Eax, 16},
-    {1,     CacheType::Instruction,   true,  Register::Eax,  0},
-    {2,     CacheType::Data,          false, Register::Ebx, 16},
-    {2,     CacheType::Instruction,   false, Register::Ebx,  0},
-    {2,     CacheType::Data,          true,  Register::Eax, 16},
-    {2,     CacheType::Instruction,   true,  Register::Eax,  0},
+constexpr std::array<AmdTlbRow, 8> kAmdTlbs{{
+  // level  type                     large  TLB
+    {1,     CacheType::Data,         false, &AmdCacheLeaves::l1_data_tlb},
+    {1,     CacheType::Instruction,  false, &AmdCacheLeaves::l1_code_tlb},
+    {1,     CacheType::Data,         true,  &AmdCacheLeaves::l1_data_tlb_large},
+    {1,     CacheType::Instruction,  true,  &AmdCacheLeaves::l1_code_tlb_large},
+    {2,     CacheType::Data,         false, &AmdCacheLeaves::l2_data_tlb},
+    {2,     CacheType::Instruction,  false, &AmdCacheLeaves::l2_code_tlb},
+    {2,     CacheType::Data,         true,  &AmdCacheLeaves::l2_data_tlb_large},
+    {2,     CacheType::Instruction,  true,  &AmdCacheLeaves::l2_code_tlb_large},
 }};
 // clang-format on
 
-std::vector<TlbFact> AmdTlbs(const CpuidState& cpu) {
+std::vector<TlbFact> AmdTlbs(const AmdCacheLeaves& amd) {
   std::vector<TlbFact> tlbs;
-  for (const AmdTlbField& field : kAmdTlbFields) {
-    const uint32_t leaf = field.level == 1 ? 0x80000005 : 0x80000006;
-    if (!Has(cpu, leaf)) continue;
-    const uint32_t reg = Reg(cpu.Leaf(leaf), field.reg);
-    const int count_width = field.level == 1 ? 8 : 12;
-    const uint32_t entries = Bits(reg, field.entries_low, count_width);
-    const int assoc_low = field.entries_low + count_width;
-    const Associativity assoc = field.level == 1 ? FromL1Field(Bits(reg, assoc_low, 8))
-                                                 : FromAmdCode(Bits(reg, assoc_low, 4));
-    std::vector<std::string_view> pages = {"4K"};
-    if (field.large_pages) pages = {"2M", "4M"};
-    AddTlb(tlbs, field.level, field.type, std::move(pages), entries, assoc);
+  for (const AmdTlbRow& row : kAmdTlbs) {
+    if (!(row.level == 1 ? amd.l1_reported : amd.l2_reported)) continue;
+    const AmdTlb& entry = amd.*row.tlb;
+    const Ways ways = WaysOf(entry.assoc);
+    if (entry.entries == 0 || (!ways.full && !ways.count)) continue;
+    TlbFact tlb;
+    tlb.level = row.level;
+    tlb.type = row.type;
+    tlb.page_sizes = row.large_pages ? std::vector<std::string_view>{"2M", "4M"}
+                                     : std::vector<std::string_view>{"4K"};
+    tlb.entries = static_cast<int>(entry.entries);
+    tlb.fully_associative = ways.full;
+    tlb.ways = ways.full ? std::optional<int>(tlb.entries) : ways.count;
+    tlbs.push_back(tlb);
   }
   return tlbs;
 }
@@ -273,6 +248,10 @@ int ReadAvx10Version(const CpuidState& cpu) {
 }
 
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
+  return ReadCaches(cpu, DecodeAmdCacheLeaves(cpu));
+}
+
+std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd) {
   const Vendor vendor = ReadVendor(cpu);
   const PackageCounts package = ReadPackageCounts(cpu);
   std::vector<CacheFact> caches;
@@ -296,14 +275,18 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
     CountComplexes(caches, package, IsAmdHeterogeneous(cpu));
   }
   if (caches.empty() && vendor != Vendor::kCyrix) {
-    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(cpu);
+    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(amd);
   }
   std::stable_sort(caches.begin(), caches.end(), ByLevelThenKind);
   return caches;
 }
 
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu) {
+  return ReadTlbs(cpu, DecodeAmdCacheLeaves(cpu));
+}
+
+std::vector<TlbFact> ReadTlbs(const CpuidState& cpu, const AmdCacheLeaves& amd) {
   const Vendor vendor = ReadVendor(cpu);
   if (vendor == Vendor::kCyrix) return {};
-  return vendor == Vendor::kIntel ? FromDescriptors<TlbFact>(cpu, DescriptorTlb) : AmdTlbs(cpu);
+  return vendor == Vendor::kIntel ? FromDescriptors<TlbFact>(cpu, DescriptorTlb) : AmdTlbs(amd);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cache/amd_cache.h"
 #include "cache/cache_type.h"
 #include "cpu/snapshot.h"
 
@@ -42,9 +43,13 @@ struct TlbFact {
   bool operator==(const TlbFact&) const = default;
 };
 
-// Leaf 4 (or AMD's 8000001Dh) where the processor has it; otherwise AMD's 80000005h/80000006h,
-// or for Intel the leaf-2 descriptors the descriptor table knows. Empty when none applies
-// (Cyrix, whose leaves follow layouts of their own).
+// Leaf 4 (or AMD's 8000001Dh) where the processor has it; otherwise AMD's 80000005h/80000006h
+// as `amd` holds them, or for Intel the leaf-2 descriptors the descriptor table knows. Empty when
+// none applies (Cyrix, whose leaves follow layouts of their own).
+std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd);
+// AMD's 80000005h/80000006h as `amd` holds them, or Intel's leaf-2 descriptors the table knows;
+// empty for Cyrix.
+std::vector<TlbFact> ReadTlbs(const CpuidState& cpu, const AmdCacheLeaves& amd);
+// The same for a CPU whose AMD leaves no one has decoded yet (another CPU of the machine).
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu);
-// AMD's 80000005h/80000006h, or Intel's leaf-2 descriptors the table knows; empty for Cyrix.
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu);

@@ -51,9 +51,9 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.Technology = Shown(facts.identity.technology);
   facts.SteppingName = SteppingShown(facts.identity, facts.signature.Stepping);
   facts.display = ReadDisplaySignature(cpu);
-  facts.caches = ComputeCachePage(cpu);
-  facts.cache_facts = ReadCaches(cpu);
-  facts.tlb_facts = ReadTlbs(cpu);
+  facts.caches = ComputeCachePage(cpu, facts.identity.of_today);
+  facts.cache_facts = ReadCaches(cpu, facts.caches.amd);
+  facts.tlb_facts = ReadTlbs(cpu, facts.caches.amd);
   facts.feature_names = ReadFeatureNames(cpu);
   facts.avx10_version = ReadAvx10Version(cpu);
   CountL3Instances(facts.caches, facts.cache_facts);

@@ -10,73 +10,109 @@
 
 namespace {
 
-using TextField = std::string AmdCacheTexts::*;
+using L = AmdCacheLeaves;
 
-// How a value label of the AMD table is worded from its fields.
-enum class Wording {
-  L1Tlb,   // associativity (255 = fully associative) and entries
-  L2Tlb,   // associativity text and entries
-  Suffix,  // the field followed by the row's suffix
-  Fixed,   // the row's text alone
+// The period's table named fewer associativities than the leaves can hold, each column its own
+// set; an empty text is one it left unnamed, and the label stays empty then.
+struct PeriodWaysRow {
+  Associativity assoc;
+  std::string_view l1_data;
+  std::string_view l1_code;
+  std::string_view four_bit;  // the L2 cache and the L2 TLBs
 };
 
-struct AmdValueRow {
-  std::string_view label;
-  Wording wording;
-  TextField first;
-  TextField second;
-  std::string_view text;
-};
-
-using S = AmdCacheTexts;
-constexpr TextField kNone = nullptr;
+using PeriodColumn = std::string_view PeriodWaysRow::*;
 
 // clang-format off
-constexpr std::array<AmdValueRow, 20> kAmdValueLabels{{
-    {"Label57",  Wording::L1Tlb,  &S::AmdL1DataTlb2M4MAssoc, &S::AmdL1DataTlb2M4MEntries, ""},
-    {"Label59",  Wording::L1Tlb,  &S::AmdL1CodeTlb2M4MAssoc, &S::AmdL1CodeTlb2M4MEntries, ""},
-    {"Label61",  Wording::L1Tlb,  &S::AmdL1DataTlb4KAssoc,   &S::AmdL1DataTlb4KEntries,   ""},
-    {"Label63",  Wording::L1Tlb,  &S::AmdL1CodeTlb4KAssoc,   &S::AmdL1CodeTlb4KEntries,   ""},
-    {"Label68",  Wording::Suffix, &S::AmdL1DataSize,         kNone,                       " Kb"},
-    {"Label69",  Wording::Suffix, &S::AmdL1DataAssocText,    kNone,                       ""},
-    {"Label70",  Wording::Suffix, &S::AmdL1DataLinesPerTag,  kNone,                       ""},
-    {"Label71",  Wording::Suffix, &S::AmdL1DataLineSize,     kNone,                       " bytes"},
-    {"Label75",  Wording::Suffix, &S::AmdL1CodeSize,         kNone,                       " Kb"},
-    {"Label72",  Wording::Suffix, &S::AmdL1CodeAssocText,    kNone,                       ""},
-    {"Label73",  Wording::Suffix, &S::AmdL1CodeLinesPerTag,  kNone,                       ""},
-    {"Label74",  Wording::Suffix, &S::AmdL1CodeLineSize,     kNone,                       " bytes"},
-    {"Label83",  Wording::Fixed,  kNone,                     kNone,                       "N/A"},
-    {"Label149", Wording::Fixed,  kNone,                     kNone,                       "N/A"},
-    {"Label161", Wording::L2Tlb,  &S::AmdL2DataTlbAssocText, &S::AmdL2DataTlbEntries,     ""},
-    {"Label162", Wording::L2Tlb,  &S::AmdL2CodeTlbAssocText, &S::AmdL2CodeTlbEntries,     ""},
-    {"Label163", Wording::Suffix, &S::AmdL2Size,             kNone,                       " Kb"},
-    {"Label167", Wording::Suffix, &S::AmdL2AssocText,        kNone,                       ""},
-    {"Label168", Wording::Suffix, &S::AmdL2LinesPerTag,      kNone,                       ""},
-    {"Label169", Wording::Suffix, &S::AmdL2LineSize,         kNone,                       " Bytes"},
+constexpr std::array<PeriodWaysRow, 8> kPeriodWays{{
+//   associativity                L1 data      L1 code      L2 and its TLBs
+    {{WaysKind::Disabled,  0},    "",          "Disabled",  "L2 Off"},
+    {{WaysKind::Counted,   1},    "",          "",          "Direct mapped"},
+    {{WaysKind::Counted,   2},    "2-Way",     "2-Way",     "2-Way"},
+    {{WaysKind::Counted,   4},    "4-Way",     "4-Way",     "4-Way"},
+    {{WaysKind::Counted,   6},    "6-Way",     "6-Way",     ""},
+    {{WaysKind::Counted,   8},    "8-Way",     "8-Way",     "8-Way"},
+    {{WaysKind::Counted,  16},    "",          "",          "16-Way"},
+    {{WaysKind::Fully,     0},    "Full-Way",  "Full-Way",  "Full-Way"},
+}};
+
+struct CacheLabels {
+  AmdCache L::*cache;
+  uint32_t level;
+  std::string_view size, assoc, lines_per_tag, line_size;
+  PeriodColumn column;
+  std::string_view bytes;
+};
+
+constexpr std::array<CacheLabels, 3> kCacheLabels{{
+//   cache        level  size        ways        lines/tag   line size   period column              unit
+    {&L::l1_data, 1,     "Label68",  "Label69",  "Label70",  "Label71",  &PeriodWaysRow::l1_data,   " bytes"},
+    {&L::l1_code, 1,     "Label75",  "Label72",  "Label73",  "Label74",  &PeriodWaysRow::l1_code,   " bytes"},
+    {&L::l2,      2,     "Label163", "Label167", "Label168", "Label169", &PeriodWaysRow::four_bit,  " Bytes"},
+}};
+
+struct TlbLabel {
+  std::string_view label;
+  AmdTlb L::*tlb;
+};
+
+// The L1 TLBs show their field as it stands; the L2 TLBs word their code as the L2 cache does.
+constexpr std::array<TlbLabel, 4> kL1TlbLabels{{
+    {"Label57",  &L::l1_data_tlb_large},
+    {"Label59",  &L::l1_code_tlb_large},
+    {"Label61",  &L::l1_data_tlb},
+    {"Label63",  &L::l1_code_tlb},
+}};
+
+constexpr std::array<TlbLabel, 2> kL2TlbLabels{{
+    {"Label161", &L::l2_data_tlb},
+    {"Label162", &L::l2_code_tlb},
+}};
+
+// Today's table only; the period's says N/A there.
+constexpr std::array<TlbLabel, 2> kLargePageL2TlbLabels{{
+    {"Label83",  &L::l2_data_tlb_large},
+    {"Label149", &L::l2_code_tlb_large},
 }};
 // clang-format on
 
 constexpr std::array<std::string_view, 7> kAmdGroupBoxes{
     "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "GroupBox7", "GroupBox8", "GroupBox9"};
 
-// The AMD leaves give 255 (FFh) for a fully associative TLB.
-constexpr std::string_view kFullyAssociative = "255";
-
-std::string AmdValueText(const AmdValueRow& row, const AmdCacheTexts& amd) {
-  switch (row.wording) {
-    case Wording::L1Tlb: {
-      const std::string& assoc = amd.*row.first;
-      std::string way = assoc == kFullyAssociative ? std::string("Full") : assoc;
-      return way + "-Way Associativity, " + amd.*row.second + " Entries";
-    }
-    case Wording::L2Tlb:
-      return amd.*row.first + " Associativity, " + amd.*row.second + " Entries";
-    case Wording::Suffix:
-      return amd.*row.first + std::string(row.text);
-    case Wording::Fixed:
-      return std::string(row.text);
+// Today's words for every associativity the leaves can hold.
+std::string WaysText(const Associativity& assoc) {
+  switch (assoc.kind) {
+    case WaysKind::Counted:
+      return assoc.ways == 1 ? std::string("Direct mapped") : std::to_string(assoc.ways) + "-Way";
+    case WaysKind::Fully:
+      return "Full-Way";
+    case WaysKind::Disabled:
+      return "Disabled";
+    case WaysKind::SeeCacheLeaf:
+      return "See leaf 8000001Dh";
+    case WaysKind::Reserved:
+      return {};
   }
   return {};
+}
+
+std::string PeriodWaysText(const Associativity& assoc, PeriodColumn column) {
+  for (const PeriodWaysRow& row : kPeriodWays) {
+    if (row.assoc == assoc) return std::string(row.*column);
+  }
+  return {};
+}
+
+// The L1 TLB field counts ways, or is FFh for a fully associative TLB.
+std::string L1TlbText(const AmdTlb& tlb) {
+  std::string ways = "0";
+  if (tlb.assoc.kind == WaysKind::Fully) ways = "Full";
+  if (tlb.assoc.kind == WaysKind::Counted) ways = std::to_string(tlb.assoc.ways);
+  return ways + "-Way Associativity, " + std::to_string(tlb.entries) + " Entries";
+}
+
+std::string TlbText(const std::string& ways, const AmdTlb& tlb) {
+  return ways + " Associativity, " + std::to_string(tlb.entries) + " Entries";
 }
 
 void HideCacheTable(FormState& form) {
@@ -96,19 +132,33 @@ void ShowIntelBrandRow(FormState& form, const ProcessorFacts& facts) {
   for (std::string_view panel : {"Panel13", "Panel14", "Panel15"}) SetCaption(form, panel, "");
 }
 
-void ShowAmdTable(FormState& form, const CachePageFacts& page) {
+// `todays`: the extended table, which words every code and takes code 9 of the L2 from leaf
+// 8000001Dh; the period's table words only what it knew.
+void ShowAmdTable(FormState& form, const CachePageFacts& page, bool todays) {
   SetControlVisible(form, "Memo1", false);
-  for (const AmdValueRow& row : kAmdValueLabels) {
-    SetCaption(form, row.label, AmdValueText(row, page.amd));
+  const AmdCacheLeaves& amd = page.amd;
+  for (const TlbLabel& row : kL1TlbLabels) SetCaption(form, row.label, L1TlbText(amd.*row.tlb));
+  for (const CacheLabels& row : kCacheLabels) {
+    const AmdCache& cache = amd.*row.cache;
+    const std::string ways =
+        todays ? WaysText(WithCacheLeafWays(cache.assoc, row.level, page.deterministic))
+               : PeriodWaysText(cache.assoc, row.column);
+    SetCaption(form, row.size, std::to_string(cache.size_kb) + " Kb");
+    SetCaption(form, row.assoc, ways);
+    SetCaption(form, row.lines_per_tag, std::to_string(cache.lines_per_tag));
+    SetCaption(form, row.line_size, std::to_string(cache.line_size) + std::string(row.bytes));
   }
-}
-
-// The extended table's large-page L2 TLBs stand where the period table says N/A.
-void ShowLargePageTlbs(FormState& form, const AmdLargePageTlbs& tlbs) {
-  SetCaption(form, "Label83",
-             tlbs.data_assoc_text + " Associativity, " + tlbs.data_entries + " Entries");
-  SetCaption(form, "Label149",
-             tlbs.code_assoc_text + " Associativity, " + tlbs.code_entries + " Entries");
+  for (const TlbLabel& row : kL2TlbLabels) {
+    const AmdTlb& tlb = amd.*row.tlb;
+    SetCaption(form, row.label,
+               TlbText(todays ? WaysText(tlb.assoc)
+                              : PeriodWaysText(tlb.assoc, &PeriodWaysRow::four_bit),
+                       tlb));
+  }
+  for (const TlbLabel& row : kLargePageL2TlbLabels) {
+    const AmdTlb& tlb = amd.*row.tlb;
+    SetCaption(form, row.label, todays ? TlbText(WaysText(tlb.assoc), tlb) : std::string("N/A"));
+  }
 }
 
 // The memo face, one line per cache of leaf 4 and then the TLBs that leaf 2 still names.
@@ -180,14 +230,13 @@ void ShowCacheInfo(FormState& form, const ProcessorFacts& facts) {
       ShowDescriptorList(form, page);
       break;
     case CacheFace::AmdTable:
-      ShowAmdTable(form, page);
+      ShowAmdTable(form, page, false);
       break;
     case CacheFace::DeterministicList:
       ShowDeterministicList(form, page);
       break;
     case CacheFace::ExtendedTable:
-      ShowAmdTable(form, page);
-      ShowLargePageTlbs(form, page.large_page_tlbs);
+      ShowAmdTable(form, page, true);
       break;
     case CacheFace::Unchanged:
       break;

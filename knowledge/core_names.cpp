@@ -39,7 +39,6 @@
 #include <array>
 
 #include "cpu/cpuid.h"
-#include "knowledge/period_reach.h"
 #include "knowledge/today_processors.h"
 
 namespace {
@@ -207,8 +206,8 @@ std::span<const CoreNameRow> CoreNameRows() {
   return kRows;
 }
 
-std::string_view CoreName(const CpuidState& cpu, CoreKind kind) {
-  if (!IsProcessorOfToday(cpu)) return {};
+std::string_view CoreName(const CpuidState& cpu, CoreKind kind, const ProcessorIdentity& identity) {
+  if (!identity.of_today) return {};
   const Vendor vendor = ReadVendor(cpu);
   const DisplaySignature s = ReadDisplaySignature(cpu);
   const auto family = static_cast<uint32_t>(s.family);
@@ -216,10 +215,7 @@ std::string_view CoreName(const CpuidState& cpu, CoreKind kind) {
   for (const CoreNameRow& row : kRows) {
     if (row.vendor == vendor && row.family == family && model >= row.first_model &&
         model <= row.last_model && (row.kind == kAnyKind || row.kind == kind)) {
-      if (row.name != kDieName) return row.name;
-      const TodayRow* die =
-          FindTodayRow(ReadVendorString(cpu), ExecuteCpuid(cpu, 1).eax, ReadBrandString(cpu));
-      return die ? die->codename : std::string_view();
+      return row.name == kDieName ? identity.codename.value_or("") : row.name;
     }
   }
   return {};
@@ -227,9 +223,11 @@ std::string_view CoreName(const CpuidState& cpu, CoreKind kind) {
 
 ProcessorTopology NameCoreKinds(ProcessorTopology topology, const Machine& machine) {
   if (machine.cpus.empty()) return topology;
+  // Every CPU of a machine shares the die, so one identity speaks for all its kinds.
+  const ProcessorIdentity identity = Identify(machine.cpus.front());
   for (CoreKindGroup& group : topology.core_types) {
     const CpuidState& cpu = machine.cpus[group.cpu.value_or(0)];
-    group.core = CoreName(cpu, group.type);
+    group.core = CoreName(cpu, group.type, identity);
   }
   return topology;
 }

@@ -10,6 +10,7 @@
 #include "cpu/cpuid.h"
 #include "cpu/machine.h"
 #include "cpu/topology.h"
+#include "knowledge/identity.h"
 
 // Stands for every kind of core in a row.
 inline constexpr std::optional<CoreKind> kAnyKind = std::nullopt;
@@ -29,8 +30,8 @@ struct CoreNameRow {
 std::span<const CoreNameRow> CoreNameRows();
 
 // The first row that holds, or empty where none does; always empty for a processor of the
-// period, whose pages the period tables alone fill.
-std::string_view CoreName(const CpuidState& cpu, CoreKind kind);
+// period, whose pages the period tables alone fill. `identity` is the die's, as Identify decided.
+std::string_view CoreName(const CpuidState& cpu, CoreKind kind, const ProcessorIdentity& identity);
 
 // Each kind's `core`, from the CPU of that kind the topology names; kinds without a CPU read
 // take the name from the first CPU, as the die is the same.

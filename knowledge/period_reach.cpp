@@ -47,7 +47,3 @@ bool IsOfToday(std::string_view vendor, uint32_t leaf1_eax) {
   }
   return false;
 }
-
-bool IsProcessorOfToday(const CpuidState& cpu) {
-  return IsOfToday(ReadVendorString(cpu), ExecuteCpuid(cpu, 1).eax);
-}

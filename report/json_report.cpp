@@ -6,10 +6,9 @@
 
 #include "facts/machine_facts.h"
 
+// Any finite double's shortest form fits PointDecimalText's buffer, so it always gives digits.
 std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  const std::string text = PointDecimalText(value);
-  return text == "?" ? "null" : text;
+  return std::isfinite(value) ? PointDecimalText(value) : std::string("null");
 }
 
 std::string JsonObject(const std::vector<std::pair<std::string_view, std::string>>& members) {

@@ -98,6 +98,43 @@ TEST_F(CachePageTest, AmdTableWordsTheTlbsAndSizes) {
   EXPECT_FALSE(Enabled("Label9"));
 }
 
+// The period's table words only the associativities it knew and calls the 4-bit code 0 "L2 Off";
+// today's words every one.
+TEST_F(CachePageTest, PeriodAndTodaysTablesWordTheAssociativity) {
+  struct Case {
+    uint32_t eax;      // leaf 1: an Athlon of the period, or a Zen 3 of today
+    uint32_t l1_ways;  // both L1 caches
+    uint32_t l2_code;
+    const char* l1_data;
+    const char* l1_code;
+    const char* l2;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0x662,    0,   0, "",              "Disabled",      "L2 Off"},
+      {0xA20F10, 0,   0, "Disabled",      "Disabled",      "Disabled"},
+      {0x662,    1,   1, "",              "",              "Direct mapped"},
+      {0xA20F10, 1,   1, "Direct mapped", "Direct mapped", "Direct mapped"},
+      {0x662,    16,  5, "",              "",              ""},
+      {0xA20F10, 16,  5, "16-Way",        "16-Way",        "6-Way"},
+      {0x662,    255, 9, "Full-Way",      "Full-Way",      ""},
+      {0xA20F10, 255, 9, "Full-Way",      "Full-Way",      "See leaf 8000001Dh"},
+      {0xA20F10, 8,   7, "8-Way",         "8-Way",         ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.eax << " " << c.l1_ways << " " << c.l2_code);
+    cpu.Vendor("AuthenticAMD")
+        .Signature(c.eax)
+        .Set(0x80000005, {0, 0, c.l1_ways << 16, c.l1_ways << 16})
+        .Set(0x80000006, {0, 0, 0x01000040 | c.l2_code << 12, 0});
+    Show();
+    EXPECT_EQ(Text("Label69"), c.l1_data);
+    EXPECT_EQ(Text("Label72"), c.l1_code);
+    EXPECT_EQ(Text("Label167"), c.l2);
+  }
+}
+
 // Today's processors: the Summary's four sizes (L1 code, L1 data, L2, L3 in KB) as the
 // processor's own cache leaves give them, and which face the Cache page shows.
 enum class Face { Memo, Table };

@@ -11,7 +11,7 @@
 
 #include "cpu/machine.h"
 #include "cpu/topology.h"
-#include "knowledge/period_reach.h"
+#include "knowledge/identity.h"
 #include "support/dump_fixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST(CoreNames, EveryRecordedProcessorOfTodayNamesEachKindOfCore) {
     SCOPED_TRACE(dump);
     const Machine machine = ReadMachineDump(entry.path().string());
     ASSERT_FALSE(machine.cpus.empty());
-    const bool today = IsProcessorOfToday(machine.cpus.front());
+    const bool today = Identify(machine.cpus.front()).of_today;
     of_today += today;
     const ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine);
     ASSERT_FALSE(topology.core_types.empty());
@@ -88,7 +88,7 @@ TEST(CoreNames, NamesBySignatureKindAndBrand) {
       cpu.Set(0x80000002 + i, {words[0], words[1], words[2], words[3]});
     }
     cpu.Set(0x80000000, {0x80000004, 0, 0, 0});
-    EXPECT_EQ(CoreName(cpu.State(), c.kind), c.name);
+    EXPECT_EQ(CoreName(cpu.State(), c.kind, Identify(cpu.State())), c.name);
   }
 }
 

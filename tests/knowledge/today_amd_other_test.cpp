@@ -80,7 +80,7 @@ class TodayAmdOtherDumpTest : public RecordTest, public ::testing::WithParamInte
 TEST_P(TodayAmdOtherDumpTest, NamesTheDie) {
   const DumpCase& c = GetParam();
   UseDump(c.file);
-  ASSERT_TRUE(IsProcessorOfToday(Cpu()));
+  ASSERT_TRUE(Identify(Cpu()).of_today);
   const TodayProcessor found = LookUpTodayProcessor(
       ReadVendorString(Cpu()), ExecuteCpuid(Cpu(), 1).eax, ReadBrandString(Cpu()));
   EXPECT_EQ(found.codename, c.codename);

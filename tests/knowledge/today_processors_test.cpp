@@ -331,7 +331,7 @@ TEST_F(TodayProcessorsTest, NoPeriodValueForAnyProcessorOfToday) {
   int of_today = 0;
   for (const std::string& dump : DumpsUnder(".")) {
     UseDump(dump);
-    if (!IsProcessorOfToday(Cpu())) continue;
+    if (!Identify(Cpu()).of_today) continue;
     ++of_today;
     SCOPED_TRACE(dump);
     const Shown shown = RunKnowledgeFunctions(Cpu());
