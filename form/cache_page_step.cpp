@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/control_names.h"
 #include "form/form_state.h"
 
 namespace {
@@ -46,9 +47,9 @@ struct CacheLabels {
 
 constexpr std::array<CacheLabels, 3> kCacheLabels{{
 //   cache        level  size        ways        lines/tag   line size   period column              unit
-    {&L::l1_data, 1,     "Label68",  "Label69",  "Label70",  "Label71",  &PeriodWaysRow::l1_data,   " bytes"},
-    {&L::l1_code, 1,     "Label75",  "Label72",  "Label73",  "Label74",  &PeriodWaysRow::l1_code,   " bytes"},
-    {&L::l2,      2,     "Label163", "Label167", "Label168", "Label169", &PeriodWaysRow::four_bit,  " Bytes"},
+    {&L::l1_data, 1,     control::kL1DataSize,  control::kL1DataAssociativity,  control::kL1DataLinesPerTag,  control::kL1DataLineSize,  &PeriodWaysRow::l1_data,   " bytes"},
+    {&L::l1_code, 1,     control::kL1CodeSize,  control::kL1CodeAssociativity,  control::kL1CodeLinesPerTag,  control::kL1CodeLineSize,  &PeriodWaysRow::l1_code,   " bytes"},
+    {&L::l2,      2,     control::kL2Size, control::kL2Associativity, control::kL2LinesPerTag, control::kL2LineSize, &PeriodWaysRow::four_bit,  " Bytes"},
 }};
 
 struct TlbLabel {
@@ -58,26 +59,26 @@ struct TlbLabel {
 
 // The L1 TLBs show their field as it stands; the L2 TLBs word their code as the L2 cache does.
 constexpr std::array<TlbLabel, 4> kL1TlbLabels{{
-    {"Label57",  &L::l1_data_tlb_large},
-    {"Label59",  &L::l1_code_tlb_large},
-    {"Label61",  &L::l1_data_tlb},
-    {"Label63",  &L::l1_code_tlb},
+    {control::kL1LargeDataTlb,  &L::l1_data_tlb_large},
+    {control::kL1LargeCodeTlb,  &L::l1_code_tlb_large},
+    {control::kL1SmallDataTlb,  &L::l1_data_tlb},
+    {control::kL1SmallCodeTlb,  &L::l1_code_tlb},
 }};
 
 constexpr std::array<TlbLabel, 2> kL2TlbLabels{{
-    {"Label161", &L::l2_data_tlb},
-    {"Label162", &L::l2_code_tlb},
+    {control::kL2SmallDataTlb, &L::l2_data_tlb},
+    {control::kL2SmallCodeTlb, &L::l2_code_tlb},
 }};
 
 // Today's table only; the period's says N/A there.
 constexpr std::array<TlbLabel, 2> kLargePageL2TlbLabels{{
-    {"Label83",  &L::l2_data_tlb_large},
-    {"Label149", &L::l2_code_tlb_large},
+    {control::kL2LargeDataTlb,  &L::l2_data_tlb_large},
+    {control::kL2LargeCodeTlb, &L::l2_code_tlb_large},
 }};
 // clang-format on
 
 constexpr std::array<std::string_view, 7> kAmdGroupBoxes{
-    "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "GroupBox7", "GroupBox8", "GroupBox9"};
+    control::kL1LargePageTlbBox, control::kL1SmallPageTlbBox, control::kL1DataCacheBox, control::kL1CodeCacheBox, control::kL2LargePageTlbBox, control::kL2SmallPageTlbBox, control::kL2CacheBox};
 
 // Today's words for every associativity the leaves can hold.
 std::string WaysText(const Associativity& assoc) {
@@ -122,20 +123,20 @@ void HideCacheTable(FormState& form) {
 // Always seven lines: an empty slot gives an empty line.
 void ShowDescriptorList(FormState& form, const CachePageFacts& page) {
   const auto& texts = page.descriptors.DescriptorTexts;
-  SetMemoLines(form, "Memo1", std::vector<std::string>(texts.begin(), texts.end()));
+  SetMemoLines(form, control::kDescriptorMemo, std::vector<std::string>(texts.begin(), texts.end()));
 }
 
 void ShowIntelBrandRow(FormState& form, const ProcessorFacts& facts) {
-  SetCaption(form, "Panel25", std::to_string(facts.signature.BrandIndex));
-  SetControlEnabled(form, "Label9", true);
-  SetControlEnabled(form, "Label14", false);
-  for (std::string_view panel : {"Panel13", "Panel14", "Panel15"}) SetCaption(form, panel, "");
+  SetCaption(form, control::kBrand, std::to_string(facts.signature.BrandIndex));
+  SetControlEnabled(form, control::kBrandCaption, true);
+  SetControlEnabled(form, control::kExtendedHeading, false);
+  for (std::string_view panel : {control::kExtendedFamily, control::kExtendedModel, control::kExtendedStepping}) SetCaption(form, panel, "");
 }
 
 // `todays`: the extended table, which words every code and takes code 9 of the L2 from leaf
 // 8000001Dh; the period's table words only what it knew.
 void ShowAmdTable(FormState& form, const CachePageFacts& page, bool todays) {
-  SetControlVisible(form, "Memo1", false);
+  SetControlVisible(form, control::kDescriptorMemo, false);
   const AmdCacheLeaves& amd = page.amd;
   for (const TlbLabel& row : kL1TlbLabels) SetCaption(form, row.label, L1TlbText(amd.*row.tlb));
   for (const CacheLabels& row : kCacheLabels) {
@@ -164,11 +165,11 @@ void ShowAmdTable(FormState& form, const CachePageFacts& page, bool todays) {
 // The memo face, one line per cache of leaf 4 and then the TLBs that leaf 2 still names.
 void ShowDeterministicList(FormState& form, const CachePageFacts& page) {
   HideCacheTable(form);
-  SetControlVisible(form, "Memo1", true);
+  SetControlVisible(form, control::kDescriptorMemo, true);
   std::vector<std::string> lines;
   for (const CacheGeometry& cache : page.deterministic) lines.push_back(CacheLineText(cache));
   for (std::string_view tlb : page.leaf2_tlbs) lines.emplace_back(tlb);
-  SetMemoLines(form, "Memo1", lines);
+  SetMemoLines(form, control::kDescriptorMemo, lines);
 }
 
 // "2 x 32768" where a package holds two instances of a 32 MB L3.
@@ -185,33 +186,33 @@ void ShowL3Box(FormState& form, const CachePageFacts& page) {
   for (const CacheGeometry& cache : page.deterministic) {
     if (cache.level == 3 && cache.size_bytes) l3 = &cache;
   }
-  SetControlVisible(form, "GroupBox10", l3 != nullptr);
+  SetControlVisible(form, control::kL3CacheBox, l3 != nullptr);
   if (l3 == nullptr) return;
   const uint64_t size_kb = *l3->size_bytes / 1024;
   // Worded as the Summary words it, where both speak of the same instance.
   const bool summarised = page.L3SizeKB != 0 && size_kb == static_cast<uint64_t>(page.L3SizeKB);
-  SetCaption(form, "Label315",
+  SetCaption(form, control::kL3Size,
              (summarised ? L3SizeText(page) : std::to_string(size_kb)) + " Kb");
-  SetCaption(form, "Label316",
+  SetCaption(form, control::kL3Associativity,
              l3->fully_associative ? "Full-Way" : std::to_string(l3->ways) + "-Way");
-  SetCaption(form, "Label317", std::to_string(l3->partitions));
-  SetCaption(form, "Label318", std::to_string(l3->line_bytes) + " Bytes");
-  SetCaption(form, "Label319", l3->sharing_threads != 0
+  SetCaption(form, control::kL3LinesPerTag, std::to_string(l3->partitions));
+  SetCaption(form, control::kL3LineSize, std::to_string(l3->line_bytes) + " Bytes");
+  SetCaption(form, control::kL3SharedBy, l3->sharing_threads != 0
                                    ? std::to_string(l3->sharing_threads) + " threads"
                                    : std::string());
 }
 
 void ShowL3Row(FormState& form, const CachePageFacts& page) {
   const bool has_l3 = page.L3SizeKB != 0;
-  SetCaption(form, "Panel29", L3SizeText(page));
-  SetControlEnabled(form, "Label30", has_l3);
-  SetControlEnabled(form, "Label156", has_l3);
+  SetCaption(form, control::kL3CacheSize, L3SizeText(page));
+  SetControlEnabled(form, control::kL3CacheSizeCaption, has_l3);
+  SetControlEnabled(form, control::kL3CacheSizeUnit, has_l3);
 }
 
 void ShowSummarySizes(FormState& form, const CachePageFacts& page) {
-  SetCaption(form, "Panel26", page.L1CodeSizeText);
-  SetCaption(form, "Panel27", page.L1DataSizeText);
-  SetCaption(form, "Panel28", page.L2SizeText);
+  SetCaption(form, control::kL1CodeCache, page.L1CodeSizeText);
+  SetCaption(form, control::kL1DataCache, page.L1DataSizeText);
+  SetCaption(form, control::kL2CacheSize, page.L2SizeText);
 }
 
 }  // namespace
@@ -222,7 +223,7 @@ void ShowCacheInfo(FormState& form, const ProcessorFacts& facts) {
   switch (page.face) {
     case CacheFace::DescriptorList:
       HideCacheTable(form);
-      SetControlVisible(form, "Memo1", true);
+      SetControlVisible(form, control::kDescriptorMemo, true);
       ShowDescriptorList(form, page);
       break;
     case CacheFace::CyrixList:
@@ -244,7 +245,7 @@ void ShowCacheInfo(FormState& form, const ProcessorFacts& facts) {
   if (page.face == CacheFace::ExtendedTable) {
     ShowL3Box(form, page);
   } else {
-    SetControlVisible(form, "GroupBox10", false);
+    SetControlVisible(form, control::kL3CacheBox, false);
   }
   ShowSummarySizes(form, page);
   ShowL3Row(form, page);

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "facts/feature_names.h"
+#include "form/control_names.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ constexpr std::array<RegisterGroup, 1> kLeaf1Ecx{{{0x00000001, Ecx}}};
 constexpr std::array<RegisterGroup, 2> kExtended{{{0x80000001, Edx}, {0x80000001, Ecx}}};
 
 constexpr std::array<Column, 4> kColumns{{
-    {"Shape3",  6, 38, kLeaf1Edx},
-    {"Shape3", 48, 92, kLeaf1Ecx},
-    {"Shape4",  6, 74, kExtended},
-    {"Shape4", 86, 92, {}},
+    {control::kTodayStandardFrame,  6, 38, kLeaf1Edx},
+    {control::kTodayStandardFrame, 48, 92, kLeaf1Ecx},
+    {control::kTodayExtendedFrame,  6, 74, kExtended},
+    {control::kTodayExtendedFrame, 86, 92, {}},
 }};
 
 // kind, name, parent, x, y, w, h, caption, look; the labels lie on the page over them, as

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/control_names.h"
 #include "form/form_state.h"
 
 struct TodayFlagLabel {
@@ -17,7 +18,7 @@ struct TodayFlagLabel {
 };
 
 // The frames around today's labels; they and the labels are hidden but for a processor of today.
-inline constexpr std::array<std::string_view, 2> kTodayFlagFrames{"Shape3", "Shape4"};
+inline constexpr std::array<std::string_view, 2> kTodayFlagFrames{control::kTodayStandardFrame, control::kTodayExtendedFrame};
 // The flag whose caption carries its version as well ("avx10.1").
 inline constexpr std::string_view kVersionedFlag = "avx10";
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cpu/cpuid.h"
+#include "form/control_names.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -34,18 +35,18 @@ TEST_F(CachePageTest, IntelDescriptorListKeepsSevenLinesOnEveryRun) {
                                           l2,
                                           "70h Trace L1 cache, 12 K\xB5OPs, 4 ways",
                                           ""};
-  EXPECT_EQ(Lines("Memo1"), expected);
-  EXPECT_FALSE(Hidden("Memo1"));
-  EXPECT_TRUE(Hidden("GroupBox9"));
-  EXPECT_EQ(Text("Panel26"), "12");
-  EXPECT_EQ(Text("Panel27"), "8");
-  EXPECT_EQ(Text("Panel28"), "256");
-  EXPECT_EQ(Text("Panel25"), "3");
-  EXPECT_TRUE(Enabled("Label9"));
-  EXPECT_FALSE(Enabled("Label14"));
+  EXPECT_EQ(Lines(control::kDescriptorMemo), expected);
+  EXPECT_FALSE(Hidden(control::kDescriptorMemo));
+  EXPECT_TRUE(Hidden(control::kL2CacheBox));
+  EXPECT_EQ(Text(control::kL1CodeCache), "12");
+  EXPECT_EQ(Text(control::kL1DataCache), "8");
+  EXPECT_EQ(Text(control::kL2CacheSize), "256");
+  EXPECT_EQ(Text(control::kBrand), "3");
+  EXPECT_TRUE(Enabled(control::kBrandCaption));
+  EXPECT_FALSE(Enabled(control::kExtendedHeading));
 
   ShowCacheInfo(form(), Facts());
-  EXPECT_EQ(Lines("Memo1"), expected);
+  EXPECT_EQ(Lines(control::kDescriptorMemo), expected);
 }
 
 TEST_F(CachePageTest, OnlyTheL3RowDisablesItsLabels) {
@@ -62,13 +63,13 @@ TEST_F(CachePageTest, OnlyTheL3RowDisablesItsLabels) {
     SCOPED_TRACE(c.edx);
     cpu.Vendor("GenuineIntel").Set(2, {0x01, 0, 0, c.edx});
     Show();
-    EXPECT_EQ(Text("Panel28"), c.l2);
-    EXPECT_TRUE(Enabled("Label26"));
-    EXPECT_TRUE(Enabled("Label29"));
-    EXPECT_EQ(Text("Panel29"), c.l3);
+    EXPECT_EQ(Text(control::kL2CacheSize), c.l2);
+    EXPECT_TRUE(Enabled(control::kL2CacheSizeCaption));
+    EXPECT_TRUE(Enabled(control::kL2CacheSizeUnit));
+    EXPECT_EQ(Text(control::kL3CacheSize), c.l3);
     bool has_l3 = *c.l3 != '\0';
-    EXPECT_EQ(Enabled("Label30"), has_l3);
-    EXPECT_EQ(Enabled("Label156"), has_l3);
+    EXPECT_EQ(Enabled(control::kL3CacheSizeCaption), has_l3);
+    EXPECT_EQ(Enabled(control::kL3CacheSizeUnit), has_l3);
   }
 }
 
@@ -77,25 +78,25 @@ TEST_F(CachePageTest, AmdTableWordsTheTlbsAndSizes) {
       .Set(0x80000005, {0x0408FF08, 0xFF20FF10, 0x20020140, 0x40020140})
       .Set(0x80000006, {0, 0x00003100, 0x01008140, 0});
   Show();
-  EXPECT_TRUE(Hidden("Memo1"));
-  EXPECT_FALSE(Hidden("GroupBox3"));
-  EXPECT_EQ(Text("Panel26"), "64");  // code, from EDX
-  EXPECT_EQ(Text("Panel27"), "32");  // data, from ECX
-  EXPECT_EQ(Text("Panel28"), "256");
-  EXPECT_EQ(Text("Label57"), "4-Way Associativity, 8 Entries");
-  EXPECT_EQ(Text("Label59"), "Full-Way Associativity, 8 Entries");
-  EXPECT_EQ(Text("Label61"), "Full-Way Associativity, 32 Entries");
-  EXPECT_EQ(Text("Label68"), "32 Kb");
-  EXPECT_EQ(Text("Label69"), "2-Way");
-  EXPECT_EQ(Text("Label71"), "64 bytes");
-  EXPECT_EQ(Text("Label75"), "64 Kb");
-  EXPECT_EQ(Text("Label83"), "N/A");
-  EXPECT_EQ(Text("Label161"), "L2 Off Associativity, 0 Entries");
-  EXPECT_EQ(Text("Label162"), " Associativity, 256 Entries");  // code 3 has no text
-  EXPECT_EQ(Text("Label163"), "256 Kb");
-  EXPECT_EQ(Text("Label167"), "16-Way");
-  EXPECT_EQ(Text("Label169"), "64 Bytes");
-  EXPECT_FALSE(Enabled("Label9"));
+  EXPECT_TRUE(Hidden(control::kDescriptorMemo));
+  EXPECT_FALSE(Hidden(control::kL1LargePageTlbBox));
+  EXPECT_EQ(Text(control::kL1CodeCache), "64");  // code, from EDX
+  EXPECT_EQ(Text(control::kL1DataCache), "32");  // data, from ECX
+  EXPECT_EQ(Text(control::kL2CacheSize), "256");
+  EXPECT_EQ(Text(control::kL1LargeDataTlb), "4-Way Associativity, 8 Entries");
+  EXPECT_EQ(Text(control::kL1LargeCodeTlb), "Full-Way Associativity, 8 Entries");
+  EXPECT_EQ(Text(control::kL1SmallDataTlb), "Full-Way Associativity, 32 Entries");
+  EXPECT_EQ(Text(control::kL1DataSize), "32 Kb");
+  EXPECT_EQ(Text(control::kL1DataAssociativity), "2-Way");
+  EXPECT_EQ(Text(control::kL1DataLineSize), "64 bytes");
+  EXPECT_EQ(Text(control::kL1CodeSize), "64 Kb");
+  EXPECT_EQ(Text(control::kL2LargeDataTlb), "N/A");
+  EXPECT_EQ(Text(control::kL2SmallDataTlb), "L2 Off Associativity, 0 Entries");
+  EXPECT_EQ(Text(control::kL2SmallCodeTlb), " Associativity, 256 Entries");  // code 3 has no text
+  EXPECT_EQ(Text(control::kL2Size), "256 Kb");
+  EXPECT_EQ(Text(control::kL2Associativity), "16-Way");
+  EXPECT_EQ(Text(control::kL2LineSize), "64 Bytes");
+  EXPECT_FALSE(Enabled(control::kBrandCaption));
 }
 
 // The period's table words only the associativities it knew and calls the 4-bit code 0 "L2 Off";
@@ -129,9 +130,9 @@ TEST_F(CachePageTest, PeriodAndTodaysTablesWordTheAssociativity) {
         .Set(0x80000005, {0, 0, c.l1_ways << 16, c.l1_ways << 16})
         .Set(0x80000006, {0, 0, 0x01000040 | c.l2_code << 12, 0});
     Show();
-    EXPECT_EQ(Text("Label69"), c.l1_data);
-    EXPECT_EQ(Text("Label72"), c.l1_code);
-    EXPECT_EQ(Text("Label167"), c.l2);
+    EXPECT_EQ(Text(control::kL1DataAssociativity), c.l1_data);
+    EXPECT_EQ(Text(control::kL1CodeAssociativity), c.l1_code);
+    EXPECT_EQ(Text(control::kL2Associativity), c.l2);
   }
 }
 
@@ -238,15 +239,15 @@ TEST_P(CachesOfTodayTest, SummarySizesComeFromTheCacheLeaves) {
   const TodayCase& c = GetParam();
   Open(c.dump);
   ShowCacheInfo(form(), Facts());
-  const std::array<const char*, 4> panels{"Panel26", "Panel27", "Panel28", "Panel29"};
+  const std::array<std::string_view, 4> panels{control::kL1CodeCache, control::kL1DataCache, control::kL2CacheSize, control::kL3CacheSize};
   for (size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(Text(panels[i]), c.sizes[i]) << panels[i];
   const bool has_l3 = *c.sizes[3] != '\0';
-  EXPECT_EQ(Enabled("Label30"), has_l3);
-  EXPECT_EQ(Enabled("Label156"), has_l3);
-  EXPECT_EQ(Hidden("Memo1"), c.face == Face::Table);
-  EXPECT_EQ(Hidden("GroupBox9"), c.face == Face::Memo);
+  EXPECT_EQ(Enabled(control::kL3CacheSizeCaption), has_l3);
+  EXPECT_EQ(Enabled(control::kL3CacheSizeUnit), has_l3);
+  EXPECT_EQ(Hidden(control::kDescriptorMemo), c.face == Face::Table);
+  EXPECT_EQ(Hidden(control::kL2CacheBox), c.face == Face::Memo);
   if (c.face == Face::Table) {
-    EXPECT_NE(Text("Label83"), "N/A");
+    EXPECT_NE(Text(control::kL2LargeDataTlb), "N/A");
   }
 }
 
@@ -270,19 +271,19 @@ TEST_F(CachePageTest, TodaysIntelListsEveryCacheThenTheTlbsLeaf2Names) {
       "Code and data L3 cache, 8192 KB, 16 ways, 64 byte lines, 8192 sets, shared by up to 16 "
       "threads",
       "03 Data TLB, 4K pages, 4 ways, 64 entries"};
-  EXPECT_EQ(Lines("Memo1"), expected);
-  EXPECT_EQ(Text("Panel25"), "0");
+  EXPECT_EQ(Lines(control::kDescriptorMemo), expected);
+  EXPECT_EQ(Text(control::kBrand), "0");
   ShowCacheInfo(form(), Facts());
-  EXPECT_EQ(Lines("Memo1"), expected);
+  EXPECT_EQ(Lines(control::kDescriptorMemo), expected);
 }
 
 TEST_F(CachePageTest, TodaysAmdUsesTheNewerEncodings) {
   Open("amd-modern/ryzen-9-9950x-granite-ridge.txt");
   ShowCacheInfo(form(), Facts());
-  EXPECT_EQ(Text("Label69"), "12-Way");  // L1 data: a raw count the period table lacks
-  EXPECT_EQ(Text("Label83"), "4-Way Associativity, 128 Entries");
-  EXPECT_EQ(Text("Label149"), "2-Way Associativity, 64 Entries");
-  EXPECT_EQ(Text("Label167"), "16-Way");
+  EXPECT_EQ(Text(control::kL1DataAssociativity), "12-Way");  // L1 data: a raw count the period table lacks
+  EXPECT_EQ(Text(control::kL2LargeDataTlb), "4-Way Associativity, 128 Entries");
+  EXPECT_EQ(Text(control::kL2LargeCodeTlb), "2-Way Associativity, 64 Entries");
+  EXPECT_EQ(Text(control::kL2Associativity), "16-Way");
 }
 
 // Beside the L2: one L3 instance, how many the package holds and the threads sharing each, for
@@ -290,18 +291,18 @@ TEST_F(CachePageTest, TodaysAmdUsesTheNewerEncodings) {
 TEST_F(CachePageTest, TodaysAmdShowsOneL3InstanceBesideTheL2) {
   Open("amd-modern/ryzen-9-9950x-granite-ridge.txt");
   ShowCacheInfo(form(), Facts());
-  EXPECT_FALSE(Hidden("GroupBox10"));
-  const std::pair<const char*, const char*> rows[] = {{"Label315", "2 x 32768 Kb"},
-                                                      {"Label316", "16-Way"},
-                                                      {"Label317", "1"},
-                                                      {"Label318", "64 Bytes"},
-                                                      {"Label319", "16 threads"}};
+  EXPECT_FALSE(Hidden(control::kL3CacheBox));
+  const std::pair<std::string_view, const char*> rows[] = {{control::kL3Size, "2 x 32768 Kb"},
+                                                      {control::kL3Associativity, "16-Way"},
+                                                      {control::kL3LinesPerTag, "1"},
+                                                      {control::kL3LineSize, "64 Bytes"},
+                                                      {control::kL3SharedBy, "16 threads"}};
   for (const auto& [label, text] : rows) EXPECT_EQ(Text(label), text) << label;
 
   for (const char* dump : {"amd/athlon-64-x2-6400.txt", "intel/core-i7-13700k.txt"}) {
     UseDump(dump);
     ShowCacheInfo(form(), Facts());
-    EXPECT_TRUE(Hidden("GroupBox10")) << dump;
+    EXPECT_TRUE(Hidden(control::kL3CacheBox)) << dump;
   }
 }
 
