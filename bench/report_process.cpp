@@ -43,6 +43,8 @@ struct Scenario {
 struct Run {
   double wall_ms;
   double max_rss_mb;
+  // Pages the process touched for the first time: the loader's relocated tables, the heap.
+  long minor_faults;
 };
 
 double NowMs() {
@@ -87,6 +89,7 @@ bool RunOnce(const Scenario& scenario, Run& run) {
   run.wall_ms = NowMs() - start;
   // Linux reports ru_maxrss in kilobytes.
   run.max_rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.minor_faults = usage.ru_minflt;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != scenario.exit_status) {
     std::fprintf(stderr, "%s ended with status 0x%x\n", argv[0], static_cast<unsigned>(status));
     return false;
@@ -103,6 +106,7 @@ double Median(std::vector<double> values) {
 struct Series {
   std::vector<double> walls;
   std::vector<double> rss;
+  std::vector<double> minor_faults;
   double PeakRss() const { return *std::max_element(rss.begin(), rss.end()); }
 };
 
@@ -130,18 +134,22 @@ bool AgainstLscpu(int runs) {
     const Run& lscpu_run = report_first ? second : first;
     report_series.walls.push_back(report_run.wall_ms);
     report_series.rss.push_back(report_run.max_rss_mb);
+    report_series.minor_faults.push_back(static_cast<double>(report_run.minor_faults));
     lscpu_series.walls.push_back(lscpu_run.wall_ms);
     lscpu_series.rss.push_back(lscpu_run.max_rss_mb);
+    lscpu_series.minor_faults.push_back(static_cast<double>(lscpu_run.minor_faults));
   }
 
   std::printf(
       "\nagainst lscpu, %d pairs started in turn (report: recorded dump, --clock-mhz 3400)\n",
       runs);
-  std::printf("%-15s %12s %12s %14s\n", "program", "wall med ms", "wall max ms", "peak RSS MB");
+  std::printf("%-15s %12s %12s %14s %14s\n", "program", "wall med ms", "wall max ms", "peak RSS MB",
+              "minor flt med");
   for (const auto& [name, series] :
        {std::pair{report.name, &report_series}, std::pair{lscpu.name, &lscpu_series}}) {
-    std::printf("%-15s %12.1f %12.1f %14.1f\n", name, Median(series->walls),
-                *std::max_element(series->walls.begin(), series->walls.end()), series->PeakRss());
+    std::printf("%-15s %12.1f %12.1f %14.1f %14.0f\n", name, Median(series->walls),
+                *std::max_element(series->walls.begin(), series->walls.end()), series->PeakRss(),
+                Median(series->minor_faults));
   }
   const double wall_ratio = Median(report_series.walls) / Median(lscpu_series.walls);
   const double rss_ratio = report_series.PeakRss() / lscpu_series.PeakRss();

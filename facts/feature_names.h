@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cpu/bits.h"
+#include "platform/fixed_text.h"
 
 // Bit positions are the vendors' (Intel's Software Developer's Manual, volume 2, CPUID; AMD's
 // CPUID guide, publication 25481); names are the ones /proc/cpuinfo prints, as the
@@ -18,7 +19,7 @@ struct FeatureRow {
   uint32_t subleaf;
   Register reg;
   uint8_t bit;
-  std::string_view name;
+  FixedText<19> name;  // the longest, "avx512_vp2intersect"
 };
 
 namespace feature_names {

@@ -7,22 +7,23 @@
 #include <string_view>
 
 #include "cpu/cpuid.h"
+#include "platform/fixed_text.h"
 
 namespace {
 
 constexpr int kAny = 0x7FFFFFFF;  // matches every value of its column
 
 struct NameRow {
-  std::string_view vendor;
+  FixedText<12> vendor;
   int family;
   int extended_family;
   int model;
   int brand;
-  TableName name;
+  std::optional<FixedText<29>> name;  // the longest name
   RatedSpeedRule rated_speed;
 };
 
-constexpr TableName kUnnamed = std::nullopt;
+constexpr std::nullopt_t kUnnamed = std::nullopt;
 constexpr RatedSpeedRule kNoRule = RatedSpeedRule::kNone;
 // The Pentium 4a's brand string states its rated speed, which its clock details look up.
 constexpr RatedSpeedRule kBrandGhz = RatedSpeedRule::kBrandGhzFigure;

@@ -347,11 +347,11 @@ constexpr bool EveryDieRowReachable(std::span<const DieRow> rows) {
 static_assert(EveryDieRowReachable(kDies));
 
 template <std::size_t N>
-constexpr std::array<TodayRow, N> AmdRows(const DieRow (&dies)[N]) {
-  std::array<TodayRow, N> rows{};
+constexpr std::array<TodayRowLiteral, N> AmdRows(const DieRow (&dies)[N]) {
+  std::array<TodayRowLiteral, N> rows{};
   for (std::size_t i = 0; i < N; ++i) {
     const DieRow& die = dies[i];
-    TodayRow& row = rows[i];
+    TodayRowLiteral& row = rows[i];
     row.vendor = kVendorAmd;
     row.family = die.family;
     row.first_model = die.first_model;
@@ -373,7 +373,7 @@ constexpr std::array kAmdRows = AmdRows(kDies);
 // First marker found in the brand string wins, so a line whose marker holds another's
 // ("Athlon(tm) 64 X2" holds "Athlon") comes first.
 // clang-format off
-constexpr ProductLineRow kAmdLines[] = {
+constexpr ProductLineLiteral kAmdLines[] = {
   // vendor      brand marker           product line
   {kVendorAmd,   "Athlon(tm) 64 X2",    "Athlon 64 X2"},
   {kVendorAmd,   "Athlon(tm) 64 FX",    "Athlon 64 FX"},
@@ -424,7 +424,7 @@ constexpr ProductLineRow kAmdLines[] = {
 
 // The silicon revision as the Revision Guides name it, without the die prefix: revision
 // letter and stepping ("DR-B2" is family 10h model 2 stepping 2).
-constexpr SteppingNameRow kAmdSteppings[] = {
+constexpr SteppingNameLiteral kAmdSteppings[] = {
   // vendor      family model stepping name
   {kVendorAmd,   0x0F,  0x41, 2,       "F2"},
   {kVendorAmd,   0x0F,  0x41, 3,       "F3"},
@@ -504,7 +504,7 @@ constexpr SteppingNameRow kAmdSteppings[] = {
 
 // Counts and widths as AMD's Software Optimization Guide of each family gives them; a
 // figure the guide does not state is left out rather than estimated.
-constexpr CoreDetailRow kAmdCores[] = {
+constexpr CoreDetailLiteral kAmdCores[] = {
   {"K8", {
     "RISC, Out-of-order and Speculative Execution, one Thread per Core",
     "72 Entry ICU (Reorder Buffer), 3x 8 Entry Integer Schedulers, 36 Entry FP Scheduler",
@@ -607,6 +607,9 @@ constexpr CoreDetailRow kAmdCores[] = {
 };
 // clang-format on
 
+constexpr TodayLiterals kAmdLiterals{kAmdRows, kAmdLines, kAmdSteppings, kAmdCores};
+constexpr auto kAmdPacked = PackTodayTables<kAmdLiterals, kAmdTexts>();
+
 }  // namespace
 
-const TodayTables kAmdToday{kAmdRows, kAmdLines, kAmdSteppings, kAmdCores};
+constinit const TodayTables kAmdToday = kAmdPacked.Tables();

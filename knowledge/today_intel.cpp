@@ -55,7 +55,7 @@ constexpr std::string_view Ends(const char (&suffix)[N]) {
 // A die sold under several names is split by brand markers; its last row, without a marker,
 // gives what the signature alone decides. First holding row wins.
 // clang-format off
-constexpr TodayRow kIntelDies[] = {
+constexpr TodayRowLiteral kIntelDies[] = {
   // vendor     fam models      steppings                      brand marker      codename                        technology        platform     package   core
   // Core (Yonah) and Core 2
   {kVendorIntel, 6, 0x0E, 0x0E, kFirstStepping, kLastStepping, "Xeon",           "Sossaman",                     "65 nm",          "",          "",       ""},
@@ -370,7 +370,7 @@ constexpr TodayRow kIntelDies[] = {
 };
 
 // A brand string holds one of these; the first that occurs names the line.
-constexpr ProductLineRow kIntelProductLines[] = {
+constexpr ProductLineLiteral kIntelProductLines[] = {
   // vendor      brand marker            product line
   {kVendorIntel, "Core(TM) Ultra 9",     "Core Ultra 9"},
   {kVendorIntel, "Core(TM) Ultra 7",     "Core Ultra 7"},
@@ -410,7 +410,7 @@ constexpr ProductLineRow kIntelProductLines[] = {
 
 // Only signatures whose stepping one die alone ships with: the Penryn, Sandy Bridge and Skylake
 // dies of one signature carry different stepping names per cache size or core count.
-constexpr SteppingNameRow kIntelSteppings[] = {
+constexpr SteppingNameLiteral kIntelSteppings[] = {
   // vendor      fam  model stepping  name
   {kVendorIntel, 6, 0x0E, 8,  "C0"},
   {kVendorIntel, 6, 0x0E, 12, "D0"},
@@ -441,7 +441,7 @@ constexpr SteppingNameRow kIntelSteppings[] = {
 // The seven texts in the page's order: generic detail, specific details, registers, pipeline
 // depth, instruction decode, execution units, execution speed. Hybrid processors are described
 // by their performance cores.
-constexpr CoreDetailRow kIntelCores[] = {
+constexpr CoreDetailLiteral kIntelCores[] = {
   {"Core", {
     "Out-of-order and Speculative Execution, 4-wide, Macro-fusion and Micro-fusion",
     "96 Entry ROB, 32 Entry RS, 32 KB L1 Code and 32 KB L1 Data per Core, shared L2",
@@ -596,6 +596,10 @@ constexpr CoreDetailRow kIntelCores[] = {
 };
 // clang-format on
 
+constexpr TodayLiterals kIntelLiterals{kIntelDies, kIntelProductLines, kIntelSteppings,
+                                       kIntelCores};
+constexpr auto kIntelPacked = PackTodayTables<kIntelLiterals, kIntelTexts>();
+
 }  // namespace
 
-const TodayTables kIntelToday{kIntelDies, kIntelProductLines, kIntelSteppings, kIntelCores};
+constinit const TodayTables kIntelToday = kIntelPacked.Tables();

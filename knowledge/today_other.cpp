@@ -34,7 +34,7 @@
 namespace {
 
 // clang-format off
-constexpr TodayRow kOtherRows[] = {
+constexpr TodayRowLiteral kOtherRows[] = {
   // Steps 0 to 15 and models 00h to FFh take every stepping and model.
   // vendor        fam   models      steps  brand    codename          tech     socket, form, core
   {kVendorHygon,   0x18, 0x00, 0x00, 0,  15, "",      "Dhyana",         "14 nm", "", "", "Zen"},
@@ -65,7 +65,7 @@ constexpr TodayRow kOtherRows[] = {
   {kVendorZhaoxin, 0x07, 0x00, 0xFF, 0,  15, "KX-7",  "Century Avenue", "",      "", "", ""},
 };
 
-constexpr ProductLineRow kOtherLines[] = {
+constexpr ProductLineLiteral kOtherLines[] = {
   // vendor         brand marker  product line
   {kVendorHygon,    "C86",        "C86"},
   {kVendorCentaur,  "Nano X2",    "Nano X2"},
@@ -78,7 +78,7 @@ constexpr ProductLineRow kOtherLines[] = {
   {kVendorZhaoxin,  "KaiSheng",   "KaiSheng"},
 };
 
-constexpr SteppingNameRow kOtherSteppings[] = {
+constexpr SteppingNameLiteral kOtherSteppings[] = {
   // vendor         family model stepping name
   {kVendorHygon,    0x18,  0x00, 1,       "A1"},
   {kVendorHygon,    0x18,  0x00, 2,       "A2"},
@@ -96,11 +96,11 @@ constexpr SteppingNameRow kOtherSteppings[] = {
 
 // A row is dead when an earlier row of its vendor and family covers all its models and
 // steppings and holds for every brand string it holds for.
-constexpr bool EveryRowReachable(std::span<const TodayRow> rows) {
+constexpr bool EveryRowReachable(std::span<const TodayRowLiteral> rows) {
   for (std::size_t later = 0; later < rows.size(); ++later) {
     for (std::size_t earlier = 0; earlier < later; ++earlier) {
-      const TodayRow& a = rows[earlier];
-      const TodayRow& b = rows[later];
+      const TodayRowLiteral& a = rows[earlier];
+      const TodayRowLiteral& b = rows[later];
       const bool covers = a.vendor == b.vendor && a.family == b.family &&
                           a.first_model <= b.first_model && a.last_model >= b.last_model &&
                           a.first_stepping <= b.first_stepping &&
@@ -112,6 +112,9 @@ constexpr bool EveryRowReachable(std::span<const TodayRow> rows) {
 }
 static_assert(EveryRowReachable(kOtherRows));
 
+constexpr TodayLiterals kOtherLiterals{kOtherRows, kOtherLines, kOtherSteppings, {}};
+constexpr auto kOtherPacked = PackTodayTables<kOtherLiterals, kOtherTexts>();
+
 }  // namespace
 
-const TodayTables kOtherToday{kOtherRows, kOtherLines, kOtherSteppings, {}};
+constinit const TodayTables kOtherToday = kOtherPacked.Tables();

@@ -2,11 +2,13 @@
 #include "knowledge/today_processors.h"
 
 #include <cstdint>
+#include <ostream>
 
 #include "cpu/cpuid.h"
 
 namespace {
 
+// In the order of the blocks: kIntelTexts, kAmdTexts, kOtherTexts.
 constexpr const TodayTables* kAllTables[] = {&kIntelToday, &kAmdToday, &kOtherToday};
 
 bool BrandHolds(std::string_view marker, std::string_view brand) {
@@ -21,6 +23,14 @@ bool RowHolds(const TodayRow& row, std::string_view vendor, const DisplaySignatu
 }
 
 }  // namespace
+
+std::string_view TodayText::view() const {
+  return TextAt(kAllTables[block]->texts, place);
+}
+
+std::ostream& operator<<(std::ostream& out, TodayText text) {
+  return out << text.view();
+}
 
 const TodayRow* FindTodayRow(std::string_view vendor, uint32_t leaf1_eax, std::string_view brand) {
   const DisplaySignature s = DecodeDisplaySignature(leaf1_eax);

@@ -382,7 +382,7 @@ TEST(TodayTablesTest, EveryRowReachableAndEveryCoreKnown) {
                             a.first_model <= b.first_model && a.last_model >= b.last_model &&
                             a.first_stepping <= b.first_stepping &&
                             a.last_stepping >= b.last_stepping &&
-                            b.brand_marker.find(a.brand_marker) != std::string_view::npos;
+                            b.brand_marker.view().find(a.brand_marker) != std::string_view::npos;
         EXPECT_FALSE(covers) << b.codename << " row " << later << " sits behind row " << earlier;
       }
       if (b.core.empty()) continue;
@@ -397,7 +397,7 @@ TEST(TodayTablesTest, EveryRowReachableAndEveryCoreKnown) {
     for (std::size_t later = 0; later < lines.size(); ++later) {
       for (std::size_t earlier = 0; earlier < later; ++earlier) {
         EXPECT_FALSE(lines[earlier].vendor == lines[later].vendor &&
-                     lines[later].brand_marker.find(lines[earlier].brand_marker) !=
+                     lines[later].brand_marker.view().find(lines[earlier].brand_marker) !=
                          std::string_view::npos)
             << lines[later].product_line << " sits behind " << lines[earlier].product_line;
       }
