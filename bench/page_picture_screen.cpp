@@ -18,7 +18,7 @@
 
 #include "components/jpeg_file.h"
 #include "components/screen_capture.h"
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "form/control_names.h"
 #include "platform/cpuid_dump.h"
 #include "platform/cpuid_source.h"

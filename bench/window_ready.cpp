@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "platform/time_source.h"
 #include "program/program_version.h"
 #include "window/form1.h"

@@ -8,7 +8,7 @@
 
 #include "cache/intel_descriptor_table.h"
 #include "cpu/bits.h"
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ bool IsTlbRow(const IntelDescriptorRow& row) {
 }  // namespace
 
 std::vector<uint8_t> ReadLeaf2Descriptors(const CpuidState& cpu) {
-  const CpuidRegisters regs = ExecuteCpuid(cpu, 2);
+  const CpuidRegisters regs = cpu.Leaf(2);
   std::vector<uint8_t> bytes;
   const std::array<uint32_t, 4> registers{regs.eax, regs.ebx, regs.ecx, regs.edx};
   for (size_t i = 0; i < registers.size(); ++i) {
@@ -118,7 +118,7 @@ std::vector<std::string_view> ReadLeaf2TlbTexts(const CpuidState& cpu) {
 }
 
 IntelDescriptorInfo DecodeIntelDescriptors(const CpuidState& cpu) {
-  const CpuidRegisters regs = ExecuteCpuid(cpu, 2);
+  const CpuidRegisters regs = cpu.Leaf(2);
   IntelDescriptorInfo info;
 
   std::array<uint8_t, kSlotCount> bytes{};

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "clock/processor_clock.h"
 
 #include "clock/tsc_clock.h"
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 ProcessorClock MeasureProcessorClock(const CpuidState& cpu, TimeSource& time) {
   ProcessorClock clock;

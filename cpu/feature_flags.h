@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cpu/bits.h"
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 struct FeatureFlagRow {
   int32_t FeatureFlags::*field;

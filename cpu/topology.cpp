@@ -14,7 +14,7 @@
 // for a die in the count: the kernel's die_id there is the socket.
 #include "cpu/topology.h"
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "cpu/frequency_leaf.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Deciding the Cache page's face and the Summary's cache sizes from one CPU's leaves.
 #include "facts/cache_page.h"
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "cache/deterministic_caches.h"
 #include "cache/intel_descriptor_table.h"
 #include "cache/intel_descriptors.h"
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "cpu/bits.h"
 #include "cpu/topology.h"
 #include "facts/feature_names.h"

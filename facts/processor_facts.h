@@ -7,7 +7,7 @@
 
 #include "clock/clock_details.h"
 #include "clock/processor_clock.h"
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "cpu/snapshot.h"
 #include "facts/cache_page.h"
 #include "facts/cpuid_facts.h"

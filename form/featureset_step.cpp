@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "facts/processor_facts.h"
 #include "form/control_names.h"
 #include "form/flag_labels.h"

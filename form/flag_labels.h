@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "form/form_state.h"
 
 // A leaf-1 flag, or an entry of ExtFlags.

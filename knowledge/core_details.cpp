@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/today_processors.h"
 
 namespace {

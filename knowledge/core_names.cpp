@@ -38,7 +38,7 @@
 
 #include <array>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/today_processors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "cpu/machine.h"
 #include "cpu/topology.h"
 #include "knowledge/identity.h"

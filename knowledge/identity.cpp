@@ -1,7 +1,7 @@
 // Deciding once which table row names a processor.
 #include "knowledge/identity.h"
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/codename.h"
 #include "knowledge/lookup_keys.h"
 #include "knowledge/period_reach.h"
@@ -45,7 +45,7 @@ ProcessorIdentity OfThePeriod(const CpuidState& cpu) {
 
 ProcessorIdentity Identify(const CpuidState& cpu) {
   const std::string vendor = ReadVendorString(cpu);
-  const uint32_t leaf1_eax = ExecuteCpuid(cpu, 1).eax;
+  const uint32_t leaf1_eax = cpu.Leaf(1).eax;
   if (!IsOfToday(vendor, leaf1_eax)) return OfThePeriod(cpu);
   return OfToday(LookUpTodayProcessor(vendor, leaf1_eax, ReadBrandString(cpu)));
 }

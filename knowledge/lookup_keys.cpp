@@ -1,7 +1,7 @@
 // Building the shared lookup keys from the signature.
 #include "knowledge/lookup_keys.h"
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 LookupKeys BuildLookupKeys(const CpuidState& cpu) {
   const Signature s = ReadSignature(cpu);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/lookup_keys.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "cpu/snapshot.h"
 #include "knowledge/lookup_keys.h"
 

@@ -1,7 +1,7 @@
 // Which processors the period tables were written for, as a table of signature ranges.
 #include "knowledge/period_reach.h"
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 namespace {
 

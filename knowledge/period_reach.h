@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 // True for a processor made after the period tables: Core Duo and later Intel, K8 from
 // revision F and every later AMD family, Nano and Zhaoxin, every Hygon. The period tables

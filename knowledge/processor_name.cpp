@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "platform/fixed_text.h"
 
 namespace {

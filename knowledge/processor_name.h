@@ -1,7 +1,7 @@
 // The short name ("Pentium III", "Athlon XP (TH core)") of a period processor.
 #pragma once
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "cpu/snapshot.h"
 #include "knowledge/row_rules.h"
 

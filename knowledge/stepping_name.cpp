@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/lookup_keys.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/key_rows.h"
 
 namespace {

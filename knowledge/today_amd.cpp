@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/today_processors.h"
 
 // Sources (facts only; no code was taken from any of them):

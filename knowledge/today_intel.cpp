@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/today_processors.h"
 
 // Sources, all public:

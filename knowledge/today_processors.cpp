@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "support/dump_fixture.h"
 
 namespace {

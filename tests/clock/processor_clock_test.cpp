@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "platform/time_source.h"
 #include "support/dump_fixture.h"
 

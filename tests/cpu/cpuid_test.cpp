@@ -1,5 +1,5 @@
 // The processor query: signature fields, flags, vendor and brand strings, TCPUID.
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 #include <gtest/gtest.h>
 

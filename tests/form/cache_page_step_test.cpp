@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "form/control_names.h"
 #include "support/form_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "form/control_names.h"
 #include "form/form_state.h"
 #include "support/dump_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "cpu/feature_flags.h"
 #include "support/form_fixture.h"
 

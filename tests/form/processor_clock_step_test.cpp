@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/processor_clock.h"
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "form/form_state.h"
 #include "platform/time_source.h"
 #include "support/dump_fixture.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/lookup_keys.h"
 #include "support/dump_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "support/dump_fixture.h"
 
 namespace {

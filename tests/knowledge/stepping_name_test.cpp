@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/lookup_keys.h"
 #include "support/dump_fixture.h"
 

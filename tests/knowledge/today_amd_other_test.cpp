@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "knowledge/identity.h"
 #include "knowledge/period_reach.h"
 #include "knowledge/today_processors.h"
@@ -82,7 +82,7 @@ TEST_P(TodayAmdOtherDumpTest, NamesTheDie) {
   UseDump(c.file);
   ASSERT_TRUE(Identify(Cpu()).of_today);
   const TodayProcessor found = LookUpTodayProcessor(
-      ReadVendorString(Cpu()), ExecuteCpuid(Cpu(), 1).eax, ReadBrandString(Cpu()));
+      ReadVendorString(Cpu()), Cpu().Leaf(1).eax, ReadBrandString(Cpu()));
   EXPECT_EQ(found.codename, c.codename);
   EXPECT_EQ(found.technology, c.technology);
   EXPECT_EQ(found.platform, c.platform);

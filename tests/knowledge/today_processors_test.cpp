@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "facts/processor_facts.h"
 #include "knowledge/identity.h"
 #include "knowledge/period_reach.h"
@@ -336,7 +336,7 @@ TEST_F(TodayProcessorsTest, NoPeriodValueForAnyProcessorOfToday) {
     SCOPED_TRACE(dump);
     const Shown shown = RunKnowledgeFunctions(Cpu());
     const TodayProcessor today = LookUpTodayProcessor(
-        ReadVendorString(Cpu()), ExecuteCpuid(Cpu(), 1).eax, ReadBrandString(Cpu()));
+        ReadVendorString(Cpu()), Cpu().Leaf(1).eax, ReadBrandString(Cpu()));
     EXPECT_EQ(shown.name, today.product_line);
     EXPECT_EQ(shown.codename, today.codename);
     EXPECT_EQ(shown.platform, today.platform);

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "form/activation.h"
 #include "support/form_fixture.h"
 

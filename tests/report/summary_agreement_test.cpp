@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 #include "form/activation.h"
 #include "form/control_names.h"
 #include "form/main_form.h"

@@ -1,5 +1,5 @@
 // The processor query: signature fields, flags, vendor and brand strings, read from a snapshot.
-#include "cpu/cpuid.h"
+#include "cpu/processor_query.h"
 
 #include "cpu/bits.h"
 #include "cpu/feature_flags.h"
@@ -17,10 +17,6 @@ int32_t Field(uint32_t value, int shift, int width) {
 
 }  // namespace
 
-CpuidRegisters ExecuteCpuid(const CpuidState& cpu, uint32_t leaf, uint32_t subleaf) {
-  return cpu.Leaf(leaf, subleaf);
-}
-
 DisplaySignature DecodeDisplaySignature(uint32_t eax) {
   DisplaySignature s;
   s.base_family = Field(eax, 8, 4);
@@ -35,15 +31,15 @@ DisplaySignature DecodeDisplaySignature(uint32_t eax) {
 }
 
 DisplaySignature ReadDisplaySignature(const CpuidState& cpu) {
-  return DecodeDisplaySignature(ExecuteCpuid(cpu, 1).eax);
+  return DecodeDisplaySignature(cpu.Leaf(1).eax);
 }
 
 int32_t ReadMaxStandardLeaf(const CpuidState& cpu) {
-  return static_cast<int32_t>(ExecuteCpuid(cpu, 0).eax);
+  return static_cast<int32_t>(cpu.Leaf(0).eax);
 }
 
 Signature ReadSignature(const CpuidState& cpu) {
-  const CpuidRegisters r = ExecuteCpuid(cpu, 1);
+  const CpuidRegisters r = cpu.Leaf(1);
   Signature s;
   s.ProcessorType = Field(r.eax, 12, 4);
   s.Family = Field(r.eax, 8, 4);
@@ -55,7 +51,7 @@ Signature ReadSignature(const CpuidState& cpu) {
 }
 
 FeatureFlags ReadFeatureFlags(const CpuidState& cpu) {
-  const CpuidRegisters r = ExecuteCpuid(cpu, 1);
+  const CpuidRegisters r = cpu.Leaf(1);
   FeatureFlags flags;
   for (const FeatureFlagRow& flag : kFeatureFlags) {
     flags.*flag.field = Field(Reg(r, flag.reg), flag.bit, 1);
@@ -69,7 +65,7 @@ ExtendedFeatures ReadExtendedFeatures(const CpuidState& cpu) {
 }
 
 std::string ReadVendorString(const CpuidState& cpu) {
-  const CpuidRegisters r = ExecuteCpuid(cpu, 0);
+  const CpuidRegisters r = cpu.Leaf(0);
   std::string vendor;
   vendor.reserve(12);
   AppendLittleEndian(vendor, r.ebx);
@@ -82,7 +78,7 @@ std::string ReadBrandString(const CpuidState& cpu) {
   std::string brand;
   brand.reserve(48);
   for (uint32_t leaf = 0x80000002; leaf <= 0x80000004; ++leaf) {
-    const CpuidRegisters r = ExecuteCpuid(cpu, leaf);
+    const CpuidRegisters r = cpu.Leaf(leaf);
     AppendLittleEndian(brand, r.eax);
     AppendLittleEndian(brand, r.ebx);
     AppendLittleEndian(brand, r.ecx);

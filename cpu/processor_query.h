@@ -18,9 +18,6 @@ inline constexpr std::string_view kVendorNexGen = "NexGenDriven";
 inline constexpr std::string_view kVendorHygon = "HygonGenuine";
 inline constexpr std::string_view kVendorZhaoxin = "  Shanghai  ";
 
-// What the processor answered for a leaf when it was read.
-CpuidRegisters ExecuteCpuid(const CpuidState& cpu, uint32_t leaf, uint32_t subleaf = 0);
-
 // Leaf 1 EAX and EBX as the knowledge tables key them.
 struct Signature {
   int32_t ProcessorType = 0;   // EAX bits 15..12 (four bits, not two)
