@@ -4,15 +4,17 @@
 #include <array>
 
 #include "form/layout_rows.h"
+#include "platform/fixed_text.h"
 #include "program/program_version.h"
 
 namespace {
 
 enum class Face { Regular, Bold, Letter };
 
+// The caption kept in the row: a pointer per row would be relocated at every start.
 struct CaptionWidthRow {
   Face face;
-  std::string_view caption;
+  FixedText<40> caption;
   int width;
 };
 

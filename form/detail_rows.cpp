@@ -6,6 +6,7 @@
 
 #include "form/control_names.h"
 #include "form/main_form.h"
+#include "form/packed_layout.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ constexpr auto kCompactPlaces = std::to_array<CompactPlace>({
 });
 // clang-format on
 
-const LayoutRow& RowOf(std::string_view name) {
-  for (const LayoutRow& row : kDetailRows) {
-    if (row.name == name) return row;
-  }
-  throw std::logic_error("no detail row named " + std::string(name));
-}
+constexpr auto kDetailLayout = PackLayout<kDetailRows>();
 
 void MoveTo(FormState& form, std::string_view name, int y, int h) {
   const ControlState& control = form.At(name);
@@ -70,12 +66,12 @@ void MoveTo(FormState& form, std::string_view name, int y, int h) {
 }  // namespace
 
 void AddDetailRows(FormState& form, std::string_view page) {
-  form.AddRows(page, kDetailRows);
+  kDetailLayout.AddTo(form, page);
 }
 
 void LayOutDetailPage(FormState& form, bool with_machine) {
   for (const CompactPlace& place : kCompactPlaces) {
-    const LayoutRow& memo = RowOf(place.memo);
+    const LayoutRow memo = kDetailLayout.Named(place.memo);
     const int y = with_machine ? place.y : memo.y;
     MoveTo(form, place.memo, y, with_machine ? place.h : memo.h);
     // The caption keeps the height its text gave it.

@@ -5,6 +5,7 @@
 
 #include "form/control_names.h"
 #include "form/main_form.h"
+#include "form/packed_layout.h"
 
 namespace {
 
@@ -139,22 +140,17 @@ constexpr auto kTodaysGrid = std::to_array<GridPlace>({
 });
 // clang-format on
 
-const LayoutRow& RowOf(std::string_view name) {
-  for (const LayoutRow& row : kSummaryRows) {
-    if (row.name == name) return row;
-  }
-  throw std::logic_error("no summary row named " + std::string(name));
-}
+constexpr auto kSummaryLayout = PackLayout<kSummaryRows>();
 
 }  // namespace
 
 void AddSummaryRows(FormState& form, std::string_view page) {
-  form.AddRows(page, kSummaryRows);
+  kSummaryLayout.AddTo(form, page);
 }
 
 void LayOutSignatureGrid(FormState& form, bool of_today) {
   for (const GridPlace& place : kTodaysGrid) {
-    const LayoutRow& row = RowOf(place.name);
+    const LayoutRow row = kSummaryLayout.Named(place.name);
     const ControlState& control = form.At(place.name);
     // A label keeps the width its caption gave it.
     const int w = row.w == A ? control.w : of_today ? place.w : row.w;

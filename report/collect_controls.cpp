@@ -59,7 +59,8 @@ class Walk {
     facts.width = control.w;
     facts.height = control.h;
     facts.shown = shown;
-    facts.named_by = control.named_by;
+    const ValueNaming& named = control.named_by;
+    facts.named_by = {named.caption, named.place, named.unit, named.row};
     return facts;
   }
 

@@ -43,9 +43,9 @@ class Relation {
   explicit Relation(const std::vector<ControlFacts>& controls) : controls_(controls) {
     for (size_t i = 0; i < controls.size(); ++i) {
       by_name_.emplace(controls[i].name, i);
-      const ValueNaming& named = controls[i].named_by;
-      if (!named.caption.empty() && named.place == CaptionPlace::kBeside) {
-        value_beside_.emplace(named.caption, i);
+      const ValueCaption& named = controls[i].named_by;
+      if (!named.label.empty() && named.place == CaptionPlace::kBeside) {
+        value_beside_.emplace(named.label, i);
       }
     }
   }
@@ -93,8 +93,8 @@ std::vector<size_t> LoneLine(const std::vector<ControlFacts>& controls, const Re
 }
 
 std::vector<std::string> TextOf(const ControlFacts& control) {
-  if (control.kind == ControlKind::Memo) return control.lines;
-  return {control.caption};
+  if (control.kind == ControlKind::Memo) return {control.lines.begin(), control.lines.end()};
+  return {std::string(control.caption)};
 }
 
 }  // namespace
@@ -111,12 +111,13 @@ std::vector<std::string> TextRows(const std::vector<ControlFacts>& controls) {
     std::vector<std::string> text = TextOf(first);
     if (std::optional<size_t> value = relation.ValueOf(i, taken)) {
       taken[*value] = true;
-      lead = first.caption + "  ";
+      lead = std::string(first.caption) + "  ";
       text = TextOf(controls[*value]);
       if (std::optional<size_t> unit = relation.UnitOf(*value, taken)) {
         taken[*unit] = true;
         if (text.empty()) text.emplace_back();
-        text.back() += (text.back().empty() ? "" : " ") + controls[*unit].caption;
+        if (!text.back().empty()) text.back() += ' ';
+        text.back() += controls[*unit].caption;
       }
     } else if (!HasText(first)) {
       continue;
@@ -127,7 +128,9 @@ std::vector<std::string> TextRows(const std::vector<ControlFacts>& controls) {
         for (size_t member : line) {
           taken[member] = true;
           const ControlFacts& c = controls[member];
-          joined += (joined.empty() ? "" : "  ") + c.caption + (c.enabled ? "" : " (disabled)");
+          if (!joined.empty()) joined += "  ";
+          joined += c.caption;
+          if (!c.enabled) joined += " (disabled)";
         }
         rows.push_back(joined);
         continue;
@@ -135,7 +138,7 @@ std::vector<std::string> TextRows(const std::vector<ControlFacts>& controls) {
     }
     std::vector<std::string> group;
     if (text.empty() || (text.size() == 1 && text[0].empty())) {
-      group.push_back(first.caption);
+      group.emplace_back(first.caption);
     } else {
       for (size_t line = 0; line < text.size(); ++line) {
         group.push_back((line == 0 ? lead : std::string(lead.size(), ' ')) + text[line]);

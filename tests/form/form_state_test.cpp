@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "form/main_form.h"
+#include "form/packed_layout.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using K = ControlKind;
 constexpr auto kRows = std::to_array<LayoutRow>({
     {K::Panel, control::kIdentificationPanel, "", 0, 0, 100, 50, "", look::kPlain},
     {K::Label, control::kInstructionSetCaption, control::kIdentificationPanel, 8, 8, kAutoSize, kAutoSize, "Caption:", look::kDisabled},
-    {K::Memo, control::kDescriptorMemo, control::kIdentificationPanel, 8, 24, 80, 20, "one\ntwo", look::kPlain},
+    {K::Memo, control::kDescriptorMemo, control::kIdentificationPanel, 8, 24, 80, 20, "one\ntwo", look::kPlain,
+     {control::kInstructionSetCaption, CaptionPlace::kAbove, control::kVendorCaption, "[Row]"}},
     {K::Image, control::kCapturePicture, "", 0, 60, 33, 33, "", look::kPlain},
 });
 
@@ -38,6 +40,36 @@ TEST(FormState, RowsBecomeControlsInOrderWithTheirParentsAndLook) {
   EXPECT_EQ(MemoLines(form, control::kDescriptorMemo), (std::vector<std::string>{"one", "two"}));
   EXPECT_THROW(form.At(control::kVendorCaption), std::logic_error);
   EXPECT_THROW(form.AddRows("", std::span(kRows.data(), 1)), std::logic_error) << "a second Panel1";
+}
+
+TEST(PackedLayout, AddsTheControlsItsRowsWrite) {
+  static constexpr auto kPacked = PackLayout<kRows>();
+  FormState packed("Form");
+  kPacked.AddTo(packed, "");
+  const FormState plain = [] {
+    FormState form("Form");
+    form.AddRows("", kRows);
+    return form;
+  }();
+  ASSERT_EQ(packed.Controls().size(), plain.Controls().size());
+  for (size_t i = 0; i < plain.Controls().size(); ++i) {
+    const ControlState& a = packed.Controls()[i];
+    const ControlState& b = plain.Controls()[i];
+    SCOPED_TRACE(b.name);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.parent, b.parent);
+    EXPECT_EQ((std::array{a.x, a.y, a.w, a.h}), (std::array{b.x, b.y, b.w, b.h}));
+    EXPECT_EQ(a.look, b.look);
+    EXPECT_EQ(a.caption, b.caption);
+    EXPECT_EQ(a.lines, b.lines);
+    EXPECT_EQ(a.enabled, b.enabled);
+    EXPECT_EQ((std::array{a.named_by.caption, a.named_by.unit, a.named_by.row}),
+              (std::array{b.named_by.caption, b.named_by.unit, b.named_by.row}));
+    EXPECT_EQ(a.named_by.place, b.named_by.place);
+  }
+  EXPECT_EQ(kPacked.Named(control::kDescriptorMemo).named_by.row, "[Row]");
+  EXPECT_THROW(kPacked.Named(control::kVendorCaption), std::logic_error);
 }
 
 TEST(FormState, MemoTextBreaksWhereATextControlBreaksIt) {

@@ -39,7 +39,8 @@ TEST(JsonReport, OneControlALine) {
   ControlFacts memo;
   memo.name = control::kGenericDetail;
   memo.kind = ControlKind::Memo;
-  memo.lines = {"1st \"line\"", ""};
+  const std::vector<std::string> lines = {"1st \"line\"", ""};
+  memo.lines = lines;
   memo.enabled = false;
   ControlFacts flag;
   flag.name = control::kMmxLabel;

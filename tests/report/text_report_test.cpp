@@ -6,12 +6,13 @@
 
 namespace {
 
-ControlFacts At(std::string_view name, ControlKind kind, std::string caption, int left, int top,
+// Captions are literals: the facts only view their texts, as they view a window's state.
+ControlFacts At(std::string_view name, ControlKind kind, std::string_view caption, int left, int top,
                 int width = 40, int parent = 1) {
   ControlFacts control;
   control.name = name;
   control.kind = kind;
-  control.caption = std::move(caption);
+  control.caption = caption;
   control.left = left;
   control.top = top;
   control.width = width;
@@ -23,7 +24,7 @@ ControlFacts At(std::string_view name, ControlKind kind, std::string caption, in
 
 ControlFacts Named(ControlFacts value, std::string_view caption, CaptionPlace place,
                    std::string_view unit = {}) {
-  value.named_by = {std::string(caption), place, std::string(unit), {}};
+  value.named_by = {caption, place, unit, {}};
   return value;
 }
 
@@ -35,7 +36,8 @@ TEST(TextRows, ReadsEachValueWithTheCaptionItsRowNames) {
   ControlFacts hidden = At("Panel90", K::Panel, "hidden", 80, 300);
   hidden.shown = false;
   ControlFacts memo = At(control::kGenericDetail, K::Memo, "", 96, 400, 257);
-  memo.lines = {"first", "second"};
+  const std::vector<std::string> lines = {"first", "second"};
+  memo.lines = lines;
   const std::vector<ControlFacts> page = {
       At(control::kInstructionSetCaption, K::Label, "Instruction set:", 8, 8, 70),
       At(control::kTechCaption, K::Label, "Tech:", 208, 8, 30),
