@@ -19,7 +19,8 @@ void ReadDumpWhole(benchmark::State& state, const std::string& relative) {
   const std::string path = std::string(HALVANE_DATA_DIR) + "/" + relative;
   for (auto _ : state) {
     const Machine machine = ReadMachineDump(path);
-    ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine);
+    ProcessorTopology topology =
+        NameCoreKinds(ComputeTopology(machine), machine, Identify(machine.cpus.front()));
     benchmark::DoNotOptimize(topology);
   }
 }

@@ -17,7 +17,7 @@ void UseAmdTable(CachePageFacts& page) {
   page.L2SizeText = std::to_string(page.amd.l2.size_kb);
 }
 
-void UseDeterministicList(const CpuidState& cpu, std::vector<CacheGeometry> caches,
+void UseDeterministicList(const CpuidState& cpu, const std::vector<CacheGeometry>& caches,
                           CachePageFacts& page) {
   page.face = CacheFace::DeterministicList;
   page.intel_brand_row = VendorIs(cpu, kVendorIntel);
@@ -29,14 +29,14 @@ void UseDeterministicList(const CpuidState& cpu, std::vector<CacheGeometry> cach
   // Sizes stop short of 4 GiB, so their KB always fit.
   page.L3SizeKB =
       l3 != nullptr && l3->size_bytes ? static_cast<int32_t>(*l3->size_bytes / 1024) : 0;
-  page.deterministic = std::move(caches);
+  page.deterministic = caches;
 }
 
 // The AMD table with the newer associativity codes, the large-page L2 TLBs and the L3.
-void UseExtendedTable(const CpuidState& cpu, CachePageFacts& page) {
+void UseExtendedTable(CachePageFacts& page) {
   UseAmdTable(page);
   page.face = CacheFace::ExtendedTable;
-  page.deterministic = ReadAmdDeterministicCaches(cpu);
+  page.deterministic = page.listed.amd;
   page.L3SizeKB = AmdL3SizeKB(page.amd, page.deterministic);
 }
 
@@ -44,15 +44,14 @@ void UseExtendedTable(const CpuidState& cpu, CachePageFacts& page) {
 // a processor without it (the Nano) may still fill the extended leaves the AMD way.
 bool UseCachesOfToday(const CpuidState& cpu, CachePageFacts& page) {
   if (!VendorIs(cpu, kVendorAmd) && !VendorIs(cpu, kVendorHygon)) {
-    std::vector<CacheGeometry> caches = ReadIntelDeterministicCaches(cpu);
-    if (!caches.empty()) {
-      UseDeterministicList(cpu, std::move(caches), page);
+    if (!page.listed.leaf4.empty()) {
+      UseDeterministicList(cpu, page.listed.leaf4, page);
       return true;
     }
     const bool l2_in_extended_leaf = page.amd.l2_reported && page.amd.l2.size_kb != 0;
     if (VendorIs(cpu, kVendorIntel) || !l2_in_extended_leaf) return false;
   }
-  UseExtendedTable(cpu, page);
+  UseExtendedTable(page);
   return true;
 }
 
@@ -72,6 +71,7 @@ void UsePeriodCaches(const CpuidState& cpu, CachePageFacts& page) {
 CachePageFacts ComputeCachePage(const CpuidState& cpu, bool of_today) {
   CachePageFacts page;
   page.amd = DecodeAmdCacheLeaves(cpu);
+  page.listed = ReadDeterministicLeaves(cpu);
   page.descriptors = DecodeIntelDescriptors(cpu);
   // Every vendor starts from what the descriptors give; the tables below replace it.
   page.L1CodeSizeText = page.descriptors.L1CodeSizeText;

@@ -10,6 +10,7 @@
 #include "cache/deterministic_caches.h"
 #include "cache/intel_descriptors.h"
 #include "cpu/snapshot.h"
+#include "facts/cpuid_facts.h"
 
 // Which face the Cache page turns to the user.
 enum class CacheFace {
@@ -28,6 +29,8 @@ struct CachePageFacts {
   // Leaves 80000005h and 80000006h, decoded for every processor: the report reads them where
   // the page shows another face.
   AmdCacheLeaves amd;
+  // Leaf 4 and 8000001Dh, likewise; the report's caches read them whatever the face.
+  DeterministicLeaves listed;
   std::vector<CacheGeometry> deterministic;  // leaf 4, or 8000001Dh for the extended table
   std::vector<std::string_view> leaf2_tlbs;  // the deterministic list only
 

@@ -247,16 +247,21 @@ int ReadAvx10Version(const CpuidState& cpu) {
   return static_cast<int>(Bits(cpu.Leaf(0x24, 0).ebx, 0, 8));
 }
 
-std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
-  return ReadCaches(cpu, DecodeAmdCacheLeaves(cpu));
+DeterministicLeaves ReadDeterministicLeaves(const CpuidState& cpu) {
+  return {ReadIntelDeterministicCaches(cpu), ReadAmdDeterministicCaches(cpu)};
 }
 
-std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd) {
+std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
+  return ReadCaches(cpu, DecodeAmdCacheLeaves(cpu), ReadDeterministicLeaves(cpu));
+}
+
+std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd,
+                                  const DeterministicLeaves& listed) {
   const Vendor vendor = ReadVendor(cpu);
   const PackageCounts package = ReadPackageCounts(cpu);
   std::vector<CacheFact> caches;
   if (vendor != Vendor::kAmd) {
-    caches = FromGeometry(ReadIntelDeterministicCaches(cpu));
+    caches = FromGeometry(listed.leaf4);
     CountSharedByAll(caches, package);
   }
   // Leaf 4 never lists a trace cache (Intel SDM vol. 2A, leaf 04h), and some NetBurst parts
@@ -271,7 +276,7 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& a
     }
   }
   if (caches.empty() && IsAmdLike(vendor)) {
-    caches = FromGeometry(ReadAmdDeterministicCaches(cpu));
+    caches = FromGeometry(listed.amd);
     CountComplexes(caches, package, IsAmdHeterogeneous(cpu));
   }
   if (caches.empty() && vendor != Vendor::kCyrix) {

@@ -8,6 +8,7 @@
 
 #include "cache/amd_cache.h"
 #include "cache/cache_type.h"
+#include "cache/deterministic_caches.h"
 #include "cpu/snapshot.h"
 
 // The names of every flag of the feature table that the processor sets, in table order.
@@ -43,13 +44,23 @@ struct TlbFact {
   bool operator==(const TlbFact&) const = default;
 };
 
-// Leaf 4 (or AMD's 8000001Dh) where the processor has it; otherwise AMD's 80000005h/80000006h
-// as `amd` holds them, or for Intel the leaf-2 descriptors the descriptor table knows. Empty when
-// none applies (Cyrix, whose leaves follow layouts of their own).
-std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd);
+// Both deterministic cache leaves as one CPU lists them, each decoded once: the Cache page and
+// the caches below read the same lists. Empty where the processor does not report the leaf.
+struct DeterministicLeaves {
+  std::vector<CacheGeometry> leaf4;
+  std::vector<CacheGeometry> amd;  // 8000001Dh
+};
+DeterministicLeaves ReadDeterministicLeaves(const CpuidState& cpu);
+
+// Leaf 4 (or AMD's 8000001Dh) as `listed` holds them where the processor has them; otherwise
+// AMD's 80000005h/80000006h as `amd` holds them, or for Intel the leaf-2 descriptors the
+// descriptor table knows. Empty when none applies (Cyrix, whose leaves follow layouts of their
+// own).
+std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd,
+                                  const DeterministicLeaves& listed);
 // AMD's 80000005h/80000006h as `amd` holds them, or Intel's leaf-2 descriptors the table knows;
 // empty for Cyrix.
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu, const AmdCacheLeaves& amd);
-// The same for a CPU whose AMD leaves no one has decoded yet (another CPU of the machine).
+// The same for a CPU whose cache leaves no one has decoded yet (another CPU of the machine).
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu);
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu);

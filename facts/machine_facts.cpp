@@ -90,13 +90,9 @@ std::string MachineFacts::CoresText() const {
   return text;
 }
 
-ProcessorTopology NamedTopology(const Machine& machine) {
-  return NameCoreKinds(ComputeTopology(machine), machine);
-}
-
-MachineFacts ComputeMachineFacts(const Machine& machine,
+MachineFacts ComputeMachineFacts(const Machine& machine, const ProcessorIdentity& identity,
                                  std::span<const std::optional<double>> core_clocks) {
-  const ProcessorTopology topology = NamedTopology(machine);
+  const ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine, identity);
   MachineFacts facts;
   facts.packages = topology.packages;
   facts.dies = topology.dies;

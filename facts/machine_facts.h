@@ -11,6 +11,7 @@
 #include "cpu/machine.h"
 #include "cpu/topology.h"
 #include "facts/cpuid_facts.h"
+#include "knowledge/identity.h"
 
 // One kind of core as the topology counts it, with what a CPU of that kind tells.
 struct CoreKindFacts : CoreKindGroup {
@@ -44,9 +45,7 @@ std::string PointDecimalText(double value);
 std::string MhzText(double mhz);
 
 // Pure: the machine's snapshots (and, live, the kernel's view) with the clocks measured on each
-// kind of core, in the order of ComputeTopology's kinds; empty clocks for a dump.
-MachineFacts ComputeMachineFacts(const Machine& machine,
+// kind of core, in the order of ComputeTopology's kinds; empty clocks for a dump. `identity` is
+// the processor's as the activation decided it; it names the kinds' cores.
+MachineFacts ComputeMachineFacts(const Machine& machine, const ProcessorIdentity& identity,
                                  std::span<const std::optional<double>> core_clocks);
-
-// The kinds of core of `machine` as the clock measurement takes them.
-ProcessorTopology NamedTopology(const Machine& machine);

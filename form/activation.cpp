@@ -137,20 +137,20 @@ std::future<std::vector<std::optional<double>>> StartCoreClocks(const Activation
   return std::async(std::launch::async, [reading = inputs.machine, live = inputs.live] {
     const Machine& machine = *reading.get();
     if (!live) return std::vector<std::optional<double>>{};
-    return MeasureCoreClockPerKind(NamedTopology(machine), machine, SystemTime(),
+    return MeasureCoreClockPerKind(ComputeTopology(machine), machine, SystemTime(),
                                    RunAdditionChainOnCore);
   });
 }
 
 // The machine's facts: a recorded machine's as its dump says, this machine's with the clock
 // each kind of core runs at once measured.
-MachineFacts MachineFactsOf(const ActivationInputs& inputs,
+MachineFacts MachineFactsOf(const ActivationInputs& inputs, const ProcessorIdentity& identity,
                             const std::vector<std::optional<double>>& core_clocks) {
   if (!inputs.machine.valid()) {
     const Machine one{{inputs.cpu}, {0}, std::nullopt, false, 0};
-    return ComputeMachineFacts(one, {});
+    return ComputeMachineFacts(one, identity, {});
   }
-  return ComputeMachineFacts(*inputs.machine.get(), core_clocks);
+  return ComputeMachineFacts(*inputs.machine.get(), identity, core_clocks);
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ ProcessorFacts ActivationFacts(const ActivationInputs& inputs, const ClockReadin
   const CpuidState& cpu = inputs.cpu;
   const ProcessorClock clock = clocks.counter.value_or(ProcessorClock{});
   ProcessorFacts facts = ComputeProcessorFacts(cpu, clock);
-  facts.machine = MachineFactsOf(inputs, clocks.core_mhz);
+  facts.machine = MachineFactsOf(inputs, facts.identity, clocks.core_mhz);
   UseCoreClock(facts);
   return facts;
 }

@@ -89,7 +89,8 @@ void RunMachine(std::string_view input) {
   }
 
   const Machine machine = MachineFromDump(cpus);
-  const ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine);
+  const ProcessorTopology topology =
+      NameCoreKinds(ComputeTopology(machine), machine, Identify(machine.cpus.front()));
   if (!topology.threads || *topology.threads < 1) __builtin_trap();
   if (machine.whole && *topology.threads != static_cast<int>(cpus.size())) __builtin_trap();
   if (topology.cores && topology.packages && *topology.packages > *topology.cores) __builtin_trap();

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CpuidState cpu = CpuidStateFromDump(DumpCpuidSource::FromText(input, "fuzz"));
     facts.caches = ReadCaches(cpu);
     facts.features = ReadFeatureNames(cpu);
-    facts.machine = ComputeMachineFacts(Machine{{cpu}, {0}, std::nullopt, false, 0}, {});
+    facts.machine = ComputeMachineFacts(Machine{{cpu}, {0}, std::nullopt, false, 0}, Identify(cpu), {});
   } catch (const DumpError&) {
   }
   const std::string text = PrometheusReport(facts, "2.108");

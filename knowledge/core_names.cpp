@@ -221,10 +221,9 @@ std::string_view CoreName(const CpuidState& cpu, CoreKind kind, const ProcessorI
   return {};
 }
 
-ProcessorTopology NameCoreKinds(ProcessorTopology topology, const Machine& machine) {
+ProcessorTopology NameCoreKinds(ProcessorTopology topology, const Machine& machine,
+                                const ProcessorIdentity& identity) {
   if (machine.cpus.empty()) return topology;
-  // Every CPU of a machine shares the die, so one identity speaks for all its kinds.
-  const ProcessorIdentity identity = Identify(machine.cpus.front());
   for (CoreKindGroup& group : topology.core_types) {
     const CpuidState& cpu = machine.cpus[group.cpu.value_or(0)];
     group.core = CoreName(cpu, group.type, identity);

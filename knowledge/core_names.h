@@ -34,5 +34,7 @@ std::span<const CoreNameRow> CoreNameRows();
 std::string_view CoreName(const CpuidState& cpu, CoreKind kind, const ProcessorIdentity& identity);
 
 // Each kind's `core`, from the CPU of that kind the topology names; kinds without a CPU read
-// take the name from the first CPU, as the die is the same.
-ProcessorTopology NameCoreKinds(ProcessorTopology topology, const Machine& machine);
+// take the name from the first CPU, as the die is the same. Every CPU of a machine shares the
+// die, so the one identity the activation decided (`identity`) speaks for all its kinds.
+ProcessorTopology NameCoreKinds(ProcessorTopology topology, const Machine& machine,
+                                const ProcessorIdentity& identity);

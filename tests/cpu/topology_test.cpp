@@ -76,7 +76,8 @@ TEST(Topology, WholeMachineDumpsCountAsTheVendorsSay) {
     SCOPED_TRACE(expected.file);
     const Machine machine =
         ReadMachineDump(TestDataPath(std::string("whole-machine/") + expected.file));
-    const ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine);
+    const ProcessorTopology topology =
+        NameCoreKinds(ComputeTopology(machine), machine, Identify(machine.cpus.front()));
     EXPECT_EQ(topology.packages, expected.packages);
     EXPECT_EQ(topology.cores, expected.cores);
     EXPECT_EQ(topology.threads, expected.threads);

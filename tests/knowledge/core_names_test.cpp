@@ -28,9 +28,10 @@ TEST(CoreNames, EveryRecordedProcessorOfTodayNamesEachKindOfCore) {
     SCOPED_TRACE(dump);
     const Machine machine = ReadMachineDump(entry.path().string());
     ASSERT_FALSE(machine.cpus.empty());
-    const bool today = Identify(machine.cpus.front()).of_today;
+    const ProcessorIdentity identity = Identify(machine.cpus.front());
+    const bool today = identity.of_today;
     of_today += today;
-    const ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine);
+    const ProcessorTopology topology = NameCoreKinds(ComputeTopology(machine), machine, identity);
     ASSERT_FALSE(topology.core_types.empty());
     for (const CoreKindGroup& kind : topology.core_types) {
       SCOPED_TRACE(CoreKindName(kind.type));
