@@ -104,16 +104,16 @@ std::string PeriodWaysText(const Associativity& assoc, PeriodColumn column) {
   return {};
 }
 
+std::string TlbText(const std::string& ways, const AmdTlb& tlb) {
+  return ways + " Associativity, " + std::to_string(tlb.entries) + " Entries";
+}
+
 // The L1 TLB field counts ways, or is FFh for a fully associative TLB.
 std::string L1TlbText(const AmdTlb& tlb) {
   std::string ways = "0";
   if (tlb.assoc.kind == WaysKind::Fully) ways = "Full";
   if (tlb.assoc.kind == WaysKind::Counted) ways = std::to_string(tlb.assoc.ways);
-  return ways + "-Way Associativity, " + std::to_string(tlb.entries) + " Entries";
-}
-
-std::string TlbText(const std::string& ways, const AmdTlb& tlb) {
-  return ways + " Associativity, " + std::to_string(tlb.entries) + " Entries";
+  return TlbText(ways + "-Way", tlb);
 }
 
 void HideCacheTable(FormState& form) {

@@ -91,7 +91,6 @@ void TForm1::FormActivate() {
   // The program may run past midnight and the memory's use changes; no other thread runs now.
   if (inputs_.this_machine) inputs_.system = ReadSystem();
   RunActivationSequence(state_, inputs_);
-  clock_shown_ = true;
   ShowState();
 }
 
@@ -130,7 +129,6 @@ void TForm1::ShowFirstClock() {
   if (!first_clock_due_) return;
   first_clock_due_ = false;
   ShowClocks(state_, first_clock_.facts.get(), inputs_.decimal_separator);
-  clock_shown_ = true;
   ShowState();
 }
 

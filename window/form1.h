@@ -46,8 +46,9 @@ class TForm1 : public QWidget, public FormStateOwner {
   // first shown the window shows what the leaves decide at once, and the clock's controls when
   // the measurement arrives, instead of running the whole sequence then.
   void ExpectFirstClock(FirstClock clock);
-  // Whether the clock's controls show a measurement yet.
-  bool ClockShown() const { return clock_shown_; }
+  // Whether the clock's controls show a measurement yet: every fill shows one but the first
+  // while its measurement is still due.
+  bool ClockShown() const { return filled_ && !first_clock_due_; }
 
   // What the window shows, as data; after changing it, ShowState shows the change.
   FormState& State() override { return state_; }
@@ -79,7 +80,6 @@ class TForm1 : public QWidget, public FormStateOwner {
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
   bool filled_ = false;
-  bool clock_shown_ = false;
   // A first clock still to be shown; an activation that measures again makes it stale.
   bool first_clock_due_ = false;
   FirstClock first_clock_;
