@@ -21,6 +21,8 @@ void BM_Activation(benchmark::State& state, const char* dump, double mhz) {
   SimulatedTimeSource clock(mhz);
   SystemWindowServices services;
   TForm1 form(MakeActivationInputs(cpu, clock), services.Services());
+  // Every page shows the activation, as once the window has painted.
+  form.BuildAllPages();
   for (auto _ : state) form.FormActivate();
 }
 

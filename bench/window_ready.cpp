@@ -34,6 +34,7 @@
 #include "cpu/processor_query.h"
 #include "platform/time_source.h"
 #include "program/program_version.h"
+#include "window/font_warm_up.h"
 #include "window/form1.h"
 #include "window/form2.h"
 #include "window/form3.h"
@@ -207,9 +208,11 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   // As the window program does: every CPU of this machine, read inside the clock's interval.
   const ActivationInputs inputs = ThisMachineInputs(clock);
   FirstClock first_clock = BeginFirstClock(inputs);
+  FontConfigWarmUp fonts;
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
   SystemWindowServices services;
+  fonts.Wait();
   TForm1 form1(inputs, services.Services());
   form1.ExpectFirstClock(std::move(first_clock));
   TForm2 form2;

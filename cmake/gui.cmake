@@ -3,6 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Network)
 find_package(JPEG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
@@ -13,7 +14,8 @@ file(GLOB gui_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/resources/*.qrc)
 list(FILTER gui_sources EXCLUDE REGEX "/window/main\\.cpp$")
 add_library(halvane_gui STATIC ${gui_sources})
-target_link_libraries(halvane_gui PUBLIC halvane_core Qt6::Widgets Qt6::Network JPEG::JPEG PkgConfig::XCB)
+target_link_libraries(halvane_gui PUBLIC halvane_core Qt6::Widgets Qt6::Network JPEG::JPEG PkgConfig::XCB
+                      PkgConfig::FONTCONFIG)
 
 add_executable(halvane ${CMAKE_SOURCE_DIR}/window/main.cpp)
 target_link_libraries(halvane PRIVATE halvane_gui)

@@ -231,20 +231,22 @@ void NameControlsForScreenReaders(TForm1& form) {
   for (const ControlState& control : form.State().Controls()) {
     const ValueNaming& named = control.named_by;
     if (named.caption.empty()) continue;
-    QWidget& value = Control(form, control.name);
+    // A page the window makes later is named when it is made.
+    QWidget* value = FindControl(form, control.name);
+    QWidget* caption = FindControl(form, named.caption);
+    QWidget* row = named.row.empty() ? nullptr : FindControl(form, named.row);
+    if (!value || !caption || (!named.row.empty() && !row)) continue;
     // A field has a name of its own; a value label is named afresh with what it shows.
     if (control.kind == ControlKind::Memo || control.kind == ControlKind::Edit) {
-      value.setAccessibleName(Bare(ToQString(Caption(form, named.caption))));
+      value->setAccessibleName(Bare(ToQString(Caption(form, named.caption))));
       continue;
     }
-    value.setProperty(kCaptionOf, Latin1(named.caption));
-    if (!named.row.empty()) {
-      value.setProperty(kExtraOf, QChar(' ') + ToQString(Caption(form, named.row)));
-    }
-    if (!named.unit.empty()) value.setProperty(kUnitOf, Latin1(named.unit));
+    value->setProperty(kCaptionOf, Latin1(named.caption));
+    if (row) value->setProperty(kExtraOf, QChar(' ') + ToQString(Caption(form, named.row)));
+    if (!named.unit.empty()) value->setProperty(kUnitOf, Latin1(named.unit));
   }
   for (const SpokenCaption& row : kSpokenCaptions) {
-    Control(form, row.value).setProperty(kSpokenAs, Latin1(row.caption));
+    if (QWidget* value = FindControl(form, row.value)) value->setProperty(kSpokenAs, Latin1(row.caption));
   }
 }
 

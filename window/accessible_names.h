@@ -11,7 +11,7 @@ class TForm1;
 void InstallAccessibleInterfaces();
 
 // Names the value controls by their captions and the memos and edit fields
-// by theirs.
+// by theirs: those the window has made so far; run again when it makes more.
 void NameControlsForScreenReaders(TForm1& form);
 
 // A flag label's state as a screen reader says it: "sse2: supported".

@@ -51,10 +51,14 @@ std::string ToLatin1(const QString& text) {
   return text.toLatin1().toStdString();
 }
 
-QWidget& Control(QWidget& form, std::string_view name) {
+QWidget* FindControl(QWidget& form, std::string_view name) {
   QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  if (form.objectName() == wanted) return form;
-  auto* found = form.findChild<QWidget*>(wanted);
+  if (form.objectName() == wanted) return &form;
+  return form.findChild<QWidget*>(wanted);
+}
+
+QWidget& Control(QWidget& form, std::string_view name) {
+  QWidget* found = FindControl(form, name);
   if (!found) throw std::logic_error("no control named " + std::string(name));
   return *found;
 }

@@ -20,6 +20,8 @@ std::string ToLatin1(const QString& text);
 
 // The named descendant of `form`; throws std::logic_error when there is none.
 QWidget& Control(QWidget& form, std::string_view name);
+// The same, or null while there is none (a page the window has not made yet).
+QWidget* FindControl(QWidget& form, std::string_view name);
 
 // One control's caption (label, panel, group box, check box, button, page or edit), a
 // memo's text, and its font colour.

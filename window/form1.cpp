@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <exception>
+#include <future>
 #include <utility>
 
 #include "components/screen_capture.h"
@@ -44,7 +45,10 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 }  // namespace
 
 TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent)
-    : QWidget(parent, kWindowFlags), inputs_(std::move(inputs)), state_(MainFormState()) {
+    : QWidget(parent, kWindowFlags),
+      inputs_(std::move(inputs)),
+      services_(services),
+      state_(MainFormState()) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
   // A recorded machine says which one it is.
@@ -59,30 +63,44 @@ TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent
   move(kWindowPlace);
   KeepOuterSize(*this, kWindowSize);
 
-  auto* pages = new QTabWidget(this);
-  pages->setObjectName(QString::fromLatin1(control::kPageTabs));
-  pages->setGeometry(kPageControl);
-  widgets_ = BuildWidgets(*this, state_, pages);
-  pages->setCurrentIndex(0);
+  // The Summary's picture, large text drawn turned, is drawn while the widgets are made.
+  std::future<QImage> background = std::async(std::launch::async, SummaryBackground);
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QString::fromLatin1(control::kPageTabs));
+  pages_->setGeometry(kPageControl);
+  // The first page is what the window opens on; the others are made once it has painted.
+  widgets_ = BuildWidgets(*this, state_, pages_, 1);
+  pages_->setCurrentIndex(0);
+  // Turning to a page makes them at once.
+  connect(pages_, &QTabWidget::currentChanged, this, [this] { BuildAllPages(); });
   // Ctrl+PageDown and Ctrl+PageUp turn the pages as Ctrl+Tab and
   // Ctrl+Shift+Tab do, round the end, through the same page change.
   for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
                                    std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
     auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, pages, [pages, step = step] {
+    connect(shortcut, &QShortcut::activated, pages_, [pages = pages_, step = step] {
       pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
     });
   }
 
-  DecoratePages(*this);
+  DecorateSummaryAndStrip(*this, background.get());
   ShowState();
-  WireSupportReport(*this, {*this, inputs_, services.mail, services.dialogs});
-  WireUpdateCheck(*this, {services.http, services.dialogs, [this] { return BuildNumber(); }});
-  game_info_ = new TGameInfo(this, &services.screen);
-  screen_capture_ = new TScreenCapture(services.screen, this);
-  ConnectPagePictures({*this, *screen_capture_, services.dialogs});
+  game_info_ = new TGameInfo(this, &services_.screen);
+  screen_capture_ = new TScreenCapture(services_.screen, this);
+  ConnectPagePictures({*this, *screen_capture_, services_.dialogs});
   NameControlsForScreenReaders(*this);
   ConnectCoresView(*this);
+}
+
+void TForm1::BuildAllPages() {
+  if (all_pages_built_) return;
+  all_pages_built_ = true;
+  BuildMissingWidgets(*this, state_, widgets_);
+  ShowState();
+  DecoratePrivacyLink(*this);
+  WireSupportReport(*this, {*this, inputs_, services_.mail, services_.dialogs});
+  WireUpdateCheck(*this, {services_.http, services_.dialogs, [this] { return BuildNumber(); }});
+  NameControlsForScreenReaders(*this);
 }
 
 void TForm1::FormActivate() {
@@ -101,12 +119,12 @@ void TForm1::ShowState() {
 void TForm1::ExpectFirstClock(FirstClock clock) {
   first_clock_ = std::move(clock);
   first_clock_due_ = true;
-  auto* watcher = new QFutureWatcher<void>(this);
+  auto* watcher = new QFutureWatcher<ProcessorFacts>(this);
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
     watcher->deleteLater();
     if (filled_) ShowFirstClock();
   });
-  watcher->setFuture(first_clock_.measured);
+  watcher->setFuture(first_clock_.facts);
 }
 
 // Before its first paint the window shows what the leaves decide; the clock's controls follow
@@ -118,7 +136,7 @@ void TForm1::FillOnShow() {
     return;
   }
   ShowLeaves(state_, ActivationFacts(inputs_, {}), inputs_);
-  if (first_clock_.measured.isFinished()) {
+  if (first_clock_.facts.isFinished()) {
     ShowFirstClock();
   } else {
     ShowState();
@@ -128,7 +146,7 @@ void TForm1::FillOnShow() {
 void TForm1::ShowFirstClock() {
   if (!first_clock_due_) return;
   first_clock_due_ = false;
-  ShowClocks(state_, first_clock_.facts.get(), inputs_.decimal_separator);
+  ShowClocks(state_, first_clock_.facts.result(), inputs_.decimal_separator);
   ShowState();
 }
 
@@ -139,6 +157,13 @@ void TForm1::ShowFirstClock() {
 // activation after the window was left fills it again.
 bool TForm1::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::Paint:
+      // Queued, so the pages are made once this first paint has reached the screen.
+      if (!all_pages_built_ && !pages_due_) {
+        pages_due_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::BuildAllPages, Qt::QueuedConnection);
+      }
+      break;
     case QEvent::Show:
       if (!filled_) {
         FillOnShow();
@@ -162,21 +187,18 @@ bool TForm1::event(QEvent* event) {
 }
 
 FirstClock BeginFirstClock(ActivationInputs inputs) {
-  std::promise<ProcessorFacts> facts;
-  QPromise<void> measured;
+  QPromise<ProcessorFacts> facts;
   FirstClock clock;
-  clock.facts = facts.get_future();
-  clock.measured = measured.future();
-  measured.start();
-  clock.thread = std::jthread([inputs = std::move(inputs), facts = std::move(facts),
-                               measured = std::move(measured)]() mutable {
+  clock.facts = facts.future();
+  facts.start();
+  clock.thread = std::jthread([inputs = std::move(inputs), facts = std::move(facts)]() mutable {
     try {
-      facts.set_value(ActivationFacts(inputs, MeasureClocks(inputs)));
+      facts.addResult(ActivationFacts(inputs, MeasureClocks(inputs)));
     } catch (...) {
       // The window's thread meets it when it takes the facts.
-      facts.set_exception(std::current_exception());
+      facts.setException(std::current_exception());
     }
-    measured.finish();
+    facts.finish();
   });
   return clock;
 }

@@ -3,7 +3,6 @@
 
 #include <QFuture>
 #include <QWidget>
-#include <future>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,16 +14,16 @@
 #include "window/form_state_owner.h"
 #include "window/window_services.h"
 
+class QTabWidget;
 class TGameInfo;
 class TScreenCapture;
 
 // The main window's first measurement of the clock, begun on a thread of its own before the
 // window is made, so that the clock's interval passes while the toolkit starts and the widgets
-// are made. `facts` are the activation's facts with the clocks read; `measured` finishes once
-// they are ready and is only the window's cue on its own thread: the facts cross in `facts`.
+// are made. `facts` are the activation's facts with the clocks read, handed over as a value:
+// the window takes them on its own thread once they are ready.
 struct FirstClock {
-  std::future<ProcessorFacts> facts;
-  QFuture<void> measured;
+  QFuture<ProcessorFacts> facts;
   // Joined when the fill goes: the thread reads the inputs' clock, which its caller owns.
   std::jthread thread;
 };
@@ -54,6 +53,11 @@ class TForm1 : public QWidget, public FormStateOwner {
   FormState& State() override { return state_; }
   void ShowState() override;
 
+  // Makes the pages behind the first, which the window otherwise makes after its first paint
+  // or when a page is turned to, and wires the features on them. Whoever looks controls up
+  // by name before the window has painted calls it first.
+  void BuildAllPages();
+
   TGameInfo& GameInfo1() { return *game_info_; }
   TScreenCapture& ScreenCapture1() { return *screen_capture_; }
 
@@ -74,9 +78,14 @@ class TForm1 : public QWidget, public FormStateOwner {
   void ShowFirstClock();
 
   ActivationInputs inputs_;
+  WindowServices services_;
   std::string now_root_ = "/";
   FormState state_;
+  QTabWidget* pages_ = nullptr;
+  // One per control; null for those on a page not made yet.
   std::vector<QWidget*> widgets_;
+  bool all_pages_built_ = false;
+  bool pages_due_ = false;
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
   bool filled_ = false;

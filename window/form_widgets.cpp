@@ -165,46 +165,85 @@ void ShowControlState(QWidget& widget, const ControlState& control) {
 
 }  // namespace
 
-std::vector<QWidget*> BuildWidgets(QWidget& root, const FormState& form, QTabWidget* pages) {
-  std::vector<QWidget*> widgets;
-  widgets.reserve(form.Controls().size());
-  for (const ControlState& row : form.Controls()) {
-    const QString name = QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+namespace {
+
+QWidget* NewNamedControl(QWidget& root, const ControlState& row, std::span<QWidget* const> made) {
+  QWidget& parent = row.parent < 0 ? root : *made[static_cast<size_t>(row.parent)];
+  QWidget* control = NewControl(parent, row);
+  control->setObjectName(QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+  TagKind(*control, row.kind);
+  if (Has(row, look::kBold)) {
+    QFont font = control->font();
+    font.setBold(true);
+    control->setFont(font);
+  }
+  if (Has(row, look::kLetter)) control->setFont(LetterFont());
+  int width = row.w;
+  if (row.auto_width) {
+    // One pixel more than the caption's advance keeps the last glyph's fringe; a large
+    // letter stands alone and needs none.
+    width = control->sizeHint().width() + (Has(row, look::kLetter) ? 0 : 1);
+  }
+  control->setGeometry(row.x, row.y, width, row.h);
+  return control;
+}
+
+// The page row each control lies on, or -1 for one on no page.
+std::vector<int> PageOfEachControl(const std::vector<ControlState>& controls) {
+  std::vector<int> page_of(controls.size(), -1);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const ControlState& row = controls[i];
+    if (row.kind == ControlKind::Page) {
+      page_of[i] = static_cast<int>(i);
+    } else if (row.parent >= 0) {
+      page_of[i] = page_of[static_cast<size_t>(row.parent)];
+    }
+  }
+  return page_of;
+}
+
+}  // namespace
+
+std::vector<QWidget*> BuildWidgets(QWidget& root, const FormState& form, QTabWidget* pages,
+                                   size_t filled_pages) {
+  const std::vector<ControlState>& controls = form.Controls();
+  const std::vector<int> page_of = PageOfEachControl(controls);
+  std::vector<QWidget*> widgets(controls.size(), nullptr);
+  size_t pages_seen = 0;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const ControlState& row = controls[i];
     if (row.kind == ControlKind::Page) {
       if (pages == nullptr) throw std::logic_error("no page control for page " + row.name);
       auto* page = new QWidget;
-      page->setObjectName(name);
+      page->setObjectName(QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
       TagKind(*page, ControlKind::Page);
       pages->addTab(page, Text(row.caption));
-      widgets.push_back(page);
+      widgets[i] = page;
+      ++pages_seen;
       continue;
     }
-    QWidget& parent = row.parent < 0 ? root : *widgets[static_cast<size_t>(row.parent)];
-    QWidget* control = NewControl(parent, row);
-    control->setObjectName(name);
-    TagKind(*control, row.kind);
-    if (Has(row, look::kBold)) {
-      QFont font = control->font();
-      font.setBold(true);
-      control->setFont(font);
-    }
-    if (Has(row, look::kLetter)) control->setFont(LetterFont());
-    int width = row.w;
-    if (row.auto_width) {
-      // One pixel more than the caption's advance keeps the last glyph's fringe; a large
-      // letter stands alone and needs none.
-      width = control->sizeHint().width() + (Has(row, look::kLetter) ? 0 : 1);
-    }
-    control->setGeometry(row.x, row.y, width, row.h);
-    widgets.push_back(control);
+    // A control on a page past the filled ones waits for BuildMissingWidgets.
+    if (page_of[i] >= 0 && pages_seen > filled_pages) continue;
+    widgets[i] = NewNamedControl(root, row, widgets);
   }
   return widgets;
+}
+
+void BuildMissingWidgets(QWidget& root, FormState& form, std::span<QWidget*> widgets) {
+  std::vector<ControlState>& controls = form.Controls();
+  for (size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
+    if (widgets[i] != nullptr) continue;
+    widgets[i] = NewNamedControl(root, controls[i], widgets);
+    // Made from its caption and place alone; the rest of its state is shown with the next show.
+    controls[i].changed = true;
+  }
 }
 
 void ShowFormState(FormState& form, std::span<QWidget* const> widgets) {
   std::vector<ControlState>& controls = form.Controls();
   for (size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
-    if (!controls[i].changed) continue;
+    // A control not made yet keeps its change for when it is.
+    if (!controls[i].changed || widgets[i] == nullptr) continue;
     // Noted first: showing a change may signal a handler that shows the state again.
     controls[i].changed = false;
     ShowControlState(*widgets[i], controls[i]);

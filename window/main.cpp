@@ -15,6 +15,7 @@
 #include "window/form2.h"
 #include "window/form3.h"
 #include "window/display_probe.h"
+#include "window/font_warm_up.h"
 #include "window/window_services.h"
 
 int main(int argc, char** argv) {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
                                                   : ThisMachineInputs();
   inputs.dump_name = choice->DumpName();
   FirstClock first_clock = BeginFirstClock(inputs);
+  FontConfigWarmUp fonts;
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
   QApplication app(toolkit_argc, argv);
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Windows"));
   // The dialogs, the screen, sendmail and the network, for every window feature.
   SystemWindowServices services;
+  fonts.Wait();
   // The first window is the main one: its closing ends the program.
   TForm1 form1(inputs, services.Services());
   if (options.sys_root) form1.SetNowRoot(*options.sys_root);

@@ -26,6 +26,8 @@ void DecorateStrip(QWidget& form) {
   QObject::connect(exit, &TImage::clicked, [] { std::_Exit(EXIT_SUCCESS); });
 }
 
+}  // namespace
+
 // A link: aqua (the state's colour) on the scroll-bar colour, with the hand cursor.
 void DecoratePrivacyLink(QWidget& form) {
   QWidget& link = Control(form, control::kPrivacyLink);
@@ -36,10 +38,8 @@ void DecoratePrivacyLink(QWidget& form) {
   link.setCursor(Qt::PointingHandCursor);
 }
 
-}  // namespace
-
-void DecoratePages(QWidget& window) {
-  qobject_cast<QLabel*>(&Control(window, control::kSummaryBackground))->setPixmap(SummaryBackground());
-  DecoratePrivacyLink(window);
+void DecorateSummaryAndStrip(QWidget& window, const QImage& background) {
+  qobject_cast<QLabel*>(&Control(window, control::kSummaryBackground))
+      ->setPixmap(QPixmap::fromImage(background));
   DecorateStrip(window);
 }

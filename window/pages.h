@@ -2,6 +2,10 @@
 // the strip's two picture buttons.
 #pragma once
 
+class QImage;
 class QWidget;
 
-void DecoratePages(QWidget& window);
+// `background` is the Summary's picture (SummaryBackground).
+void DecorateSummaryAndStrip(QWidget& window, const QImage& background);
+// On the Support page, made after the first paint.
+void DecoratePrivacyLink(QWidget& window);

@@ -76,8 +76,9 @@ QPixmap ExitDoorIcon() {
   return pixmap;
 }
 
-QPixmap SummaryBackground() {
-  QPixmap pixmap(kBackgroundSize);
+QImage SummaryBackground() {
+  // Opaque, as the window's own pixmaps are.
+  QImage pixmap(kBackgroundSize, QImage::Format_RGB32);
   QPainter p(&pixmap);
   QLinearGradient grey(QPointF(0, 0), QPointF(kBackgroundSize.width(), kBackgroundSize.height()));
   grey.setColorAt(0, QColor(0xE8, 0xE8, 0xE8));

@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPromise>
-#include <future>
 #include <map>
 
 #include "form/control_names.h"
@@ -52,14 +51,14 @@ class ActivationTest : public WindowTest {
   }
   // Shows the window with a first clock that arrives when the test says (ClockArrives).
   void ShowAwaitingTheClock() {
-    measured_.start();
-    form().ExpectFirstClock({facts_.get_future(), measured_.future(), {}});
+    facts_.start();
+    form().ExpectFirstClock({facts_.future(), {}});
     form().setAttribute(Qt::WA_DontShowOnScreen);
     form().show();
   }
   void ClockArrives(const ProcessorFacts& facts) {
-    facts_.set_value(facts);
-    measured_.finish();
+    facts_.addResult(facts);
+    facts_.finish();
   }
   // The first clock's arrival is a queued call on this thread.
   void WaitForClock() {
@@ -87,8 +86,7 @@ class ActivationTest : public WindowTest {
   }
 
  private:
-  std::promise<ProcessorFacts> facts_;
-  QPromise<void> measured_;
+  QPromise<ProcessorFacts> facts_;
 };
 
 TEST_F(ActivationTest, Pentium4aAt1700MHz) {

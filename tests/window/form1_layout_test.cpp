@@ -118,6 +118,8 @@ class Form1Layout : public ::testing::Test {
   SystemWindowServices services;
   TForm1 form{ThisMachineInputs(), services.Services()};
 
+  void SetUp() override { form.BuildAllPages(); }
+
   // A page gets its final size only when it is first shown; shown off any
   // screen the window is never activated, so no activation runs.
   void LayOut() {

@@ -60,6 +60,7 @@ std::vector<PanelTexts> TodayTexts() {
 TEST(TodayTextsFit, EveryTableTextFitsItsSummaryPanel) {
   SystemWindowServices services;
   TForm1 form{MakeActivationInputs(CpuidState(), SystemTime()), services.Services()};
+  form.BuildAllPages();
   for (const PanelTexts& panel : TodayTexts()) {
     auto* label = qobject_cast<QLabel*>(&Control(form, panel.panel));
     ASSERT_NE(label, nullptr) << panel.panel;

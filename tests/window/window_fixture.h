@@ -40,6 +40,8 @@ class WindowTest : public RecordTest {
     form_.reset();
     clock_ = std::make_unique<SimulatedTimeSource>(mhz);
     form_ = std::make_unique<TForm1>(MachineInputs(), services_.Services());
+    // The tests look up controls of every page before the window has painted.
+    form_->BuildAllPages();
   }
 
   // What an activation of the window reads: the processor, the clock, the locale and this
