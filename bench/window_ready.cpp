@@ -207,14 +207,14 @@ int RunWindow(int argc, char** argv, int64_t spawned_ns, int64_t main_entered_ns
   std::setlocale(LC_ALL, "");
   // As the window program does: every CPU of this machine, read inside the clock's interval.
   const ActivationInputs inputs = ThisMachineInputs(clock);
-  FirstClock first_clock = BeginFirstClock(inputs);
+  ClockMeasurement first_clock = BeginClockMeasurement(inputs);
   FontConfigWarmUp fonts;
   WatchingApplication app(argc, argv, timeline);
   QApplication::setStyle(QStringLiteral("Windows"));
   SystemWindowServices services;
   fonts.Wait();
   TForm1 form1(inputs, services.Services());
-  form1.ExpectFirstClock(std::move(first_clock));
+  form1.ExpectClock(std::move(first_clock));
   TForm2 form2;
   TForm3 form3;
   app.Watch(form1);

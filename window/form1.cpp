@@ -105,8 +105,8 @@ void TForm1::BuildAllPages() {
 
 void TForm1::FormActivate() {
   filled_ = true;
-  first_clock_due_ = false;
-  // The program may run past midnight and the memory's use changes; no other thread runs now.
+  clock_due_ = false;
+  // The program may run past midnight and the memory's use changes.
   if (inputs_.this_machine) inputs_.system = ReadSystem();
   RunActivationSequence(state_, inputs_);
   ShowState();
@@ -116,37 +116,49 @@ void TForm1::ShowState() {
   ShowFormState(state_, widgets_);
 }
 
-void TForm1::ExpectFirstClock(FirstClock clock) {
-  first_clock_ = std::move(clock);
-  first_clock_due_ = true;
+void TForm1::ExpectClock(ClockMeasurement clock) {
+  clock_ = std::move(clock);
+  clock_due_ = true;
   auto* watcher = new QFutureWatcher<ProcessorFacts>(this);
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
     watcher->deleteLater();
-    if (filled_) ShowFirstClock();
+    if (filled_) ShowMeasuredClock();
   });
-  watcher->setFuture(first_clock_.facts);
+  watcher->setFuture(clock_.facts);
 }
 
 // Before its first paint the window shows what the leaves decide; the clock's controls follow
 // when the measurement arrives, or at once when it came first.
 void TForm1::FillOnShow() {
   filled_ = true;
-  if (!first_clock_due_) {
+  if (!clock_due_) {
     FormActivate();
     return;
   }
   ShowLeaves(state_, ActivationFacts(inputs_, {}), inputs_);
-  if (first_clock_.facts.isFinished()) {
-    ShowFirstClock();
+  if (clock_.facts.isFinished()) {
+    ShowMeasuredClock();
   } else {
     ShowState();
   }
 }
 
-void TForm1::ShowFirstClock() {
-  if (!first_clock_due_) return;
-  first_clock_due_ = false;
-  ShowClocks(state_, first_clock_.facts.result(), inputs_.decimal_separator);
+// The window answers while the clock is measured: the leaves' part at once, the clock's controls
+// when the measurement arrives. A measurement still under way began less than an interval ago
+// and stands for this activation too.
+void TForm1::ActivateWithClockOnThread() {
+  filled_ = true;
+  // The program may run past midnight and the memory's use changes.
+  if (inputs_.this_machine) inputs_.system = ReadSystem();
+  ShowLeaves(state_, ActivationFacts(inputs_, {}), inputs_);
+  ShowState();
+  if (!clock_due_) ExpectClock(BeginClockMeasurement(inputs_));
+}
+
+void TForm1::ShowMeasuredClock() {
+  if (!clock_due_) return;
+  clock_due_ = false;
+  ShowClocks(state_, clock_.facts.result(), inputs_.decimal_separator);
   ShowState();
 }
 
@@ -174,7 +186,7 @@ bool TForm1::event(QEvent* event) {
       if (start_activation_due_) {
         start_activation_due_ = false;
       } else {
-        FormActivate();
+        ActivateWithClockOnThread();
       }
       break;
     case QEvent::WindowDeactivate:
@@ -186,9 +198,9 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-FirstClock BeginFirstClock(ActivationInputs inputs) {
+ClockMeasurement BeginClockMeasurement(ActivationInputs inputs) {
   QPromise<ProcessorFacts> facts;
-  FirstClock clock;
+  ClockMeasurement clock;
   clock.facts = facts.future();
   facts.start();
   clock.thread = std::jthread([inputs = std::move(inputs), facts = std::move(facts)]() mutable {

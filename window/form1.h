@@ -18,11 +18,12 @@ class QTabWidget;
 class TGameInfo;
 class TScreenCapture;
 
-// The main window's first measurement of the clock, begun on a thread of its own before the
-// window is made, so that the clock's interval passes while the toolkit starts and the widgets
-// are made. `facts` are the activation's facts with the clocks read, handed over as a value:
-// the window takes them on its own thread once they are ready.
-struct FirstClock {
+// A measurement of the clock on a thread of its own: the first begun before the window is made,
+// so that the clock's interval passes while the toolkit starts and the widgets are made, and one
+// for each later activation, so that the window answers while the clock is measured. `facts`
+// are the activation's facts with the clocks read, handed over as a value: the window takes
+// them on its own thread once they are ready.
+struct ClockMeasurement {
   QFuture<ProcessorFacts> facts;
   // Joined when the fill goes: the thread reads the inputs' clock, which its caller owns.
   std::jthread thread;
@@ -37,17 +38,16 @@ class TForm1 : public QWidget, public FormStateOwner {
   // window's features ask the user, copy the screen, mail and fetch through `services`.
   TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent = nullptr);
 
-  // The activation sequence on the window's state, then shown; the window
-  // runs it on every activation and when it is first shown unfilled.
+  // The whole activation sequence on the window's state, the clock measured on this thread,
+  // then shown; the window runs it when it is first shown unfilled with no measurement begun.
   void FormActivate();
 
-  // A first measurement of the clock begun before the window was made (BeginFirstClock): when
+  // A measurement of the clock begun before the window was made (BeginClockMeasurement): when
   // first shown the window shows what the leaves decide at once, and the clock's controls when
   // the measurement arrives, instead of running the whole sequence then.
-  void ExpectFirstClock(FirstClock clock);
-  // Whether the clock's controls show a measurement yet: every fill shows one but the first
-  // while its measurement is still due.
-  bool ClockShown() const { return filled_ && !first_clock_due_; }
+  void ExpectClock(ClockMeasurement clock);
+  // Whether the clock's controls show the newest activation's measurement yet.
+  bool ClockShown() const { return filled_ && !clock_due_; }
 
   // What the window shows, as data; after changing it, ShowState shows the change.
   FormState& State() override { return state_; }
@@ -75,7 +75,8 @@ class TForm1 : public QWidget, public FormStateOwner {
 
  private:
   void FillOnShow();
-  void ShowFirstClock();
+  void ActivateWithClockOnThread();
+  void ShowMeasuredClock();
 
   ActivationInputs inputs_;
   WindowServices services_;
@@ -89,9 +90,9 @@ class TForm1 : public QWidget, public FormStateOwner {
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
   bool filled_ = false;
-  // A first clock still to be shown; an activation that measures again makes it stale.
-  bool first_clock_due_ = false;
-  FirstClock first_clock_;
+  // A measurement still to be shown; an activation that measures on this thread makes it stale.
+  bool clock_due_ = false;
+  ClockMeasurement clock_;
   // The window manager's activation of a window that has just filled itself on showing: the
   // fill stood for it, so the program starts with one measurement, not two.
   bool start_activation_due_ = false;
@@ -99,4 +100,4 @@ class TForm1 : public QWidget, public FormStateOwner {
 
 // Begins the main window's first measurement of the clock on a thread of its own. The thread
 // reads nothing but `inputs`, which it takes by value.
-FirstClock BeginFirstClock(ActivationInputs inputs);
+ClockMeasurement BeginClockMeasurement(ActivationInputs inputs);

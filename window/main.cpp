@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                             : choice->Simulated() ? ThisMachineInputs(choice->Time())
                                                   : ThisMachineInputs();
   inputs.dump_name = choice->DumpName();
-  FirstClock first_clock = BeginFirstClock(inputs);
+  ClockMeasurement first_clock = BeginClockMeasurement(inputs);
   FontConfigWarmUp fonts;
   // The toolkit sees only the program name: the command line is ours alone.
   int toolkit_argc = 1;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   // The first window is the main one: its closing ends the program.
   TForm1 form1(inputs, services.Services());
   if (options.sys_root) form1.SetNowRoot(*options.sys_root);
-  form1.ExpectFirstClock(std::move(first_clock));
+  form1.ExpectClock(std::move(first_clock));
   TForm2 form2;
   TForm3 form3;
   form1.show();

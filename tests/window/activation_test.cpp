@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPromise>
+#include <QTest>
 #include <map>
 
 #include "form/control_names.h"
@@ -52,7 +53,7 @@ class ActivationTest : public WindowTest {
   // Shows the window with a first clock that arrives when the test says (ClockArrives).
   void ShowAwaitingTheClock() {
     facts_.start();
-    form().ExpectFirstClock({facts_.future(), {}});
+    form().ExpectClock({facts_.future(), {}});
     form().setAttribute(Qt::WA_DontShowOnScreen);
     form().show();
   }
@@ -62,10 +63,7 @@ class ActivationTest : public WindowTest {
   }
   // The first clock's arrival is a queued call on this thread.
   void WaitForClock() {
-    for (int i = 0; i < 100 && !form().ClockShown(); ++i) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
-    }
-    ASSERT_TRUE(form().ClockShown());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form().ClockShown(); }, 10'000));
   }
   void ExpectShowsTheWholeActivation() {
     const FormState whole = ActivatedMainFormState(form().Inputs());
@@ -337,22 +335,19 @@ TEST_F(ActivationTest, TheLeavesShowAtOnceAndTheClockWhenItArrives) {
 
 TEST_F(ActivationTest, AFirstClockMeasuredOnItsOwnThreadIsWhatTheWindowShows) {
   Open("amd-modern/ryzen-9-7940h-phoenix.txt", 4000);
-  form().ExpectFirstClock(BeginFirstClock(form().Inputs()));
+  form().ExpectClock(BeginClockMeasurement(form().Inputs()));
   form().setAttribute(Qt::WA_DontShowOnScreen);
   form().show();
   WaitForClock();
   ExpectShowsTheWholeActivation();
 }
 
-// The user may leave and come back before the first measurement arrives; that activation
-// measured again, and the older figures must not replace its own.
+// An activation that measures on the window's thread comes after the first measurement began:
+// the older figures must not replace its own.
 TEST_F(ActivationTest, AFirstClockArrivingAfterALaterActivationIsNotShown) {
   Open("intel/pentium-4-1.60-northwood.txt", 1700);
   ShowAwaitingTheClock();
-  QEvent activate(QEvent::WindowActivate);
-  QEvent deactivate(QEvent::WindowDeactivate);
-  QCoreApplication::sendEvent(&form(), &deactivate);
-  QCoreApplication::sendEvent(&form(), &activate);
+  form().FormActivate();
   const std::string measured_again = Text(control::kProcessorSpeed);
 
   ProcessorFacts stale = ActivationFacts(form().Inputs(), MeasureClocks(form().Inputs()));
@@ -360,6 +355,31 @@ TEST_F(ActivationTest, AFirstClockArrivingAfterALaterActivationIsNotShown) {
   ClockArrives(stale);
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(Text(control::kProcessorSpeed), measured_again);
+}
+
+// The user leaves the window and comes back: the window answers at once with what the leaves
+// decide and shows the clock measured on a thread when it arrives. While the first measurement
+// is still under way, coming back waits for that one instead of beginning another.
+TEST_F(ActivationTest, ALaterActivationMeasuresTheClockOnAThreadOfItsOwn) {
+  Open("intel/pentium-4-1.60-northwood.txt", 1700);
+  ShowAwaitingTheClock();
+  QEvent activate(QEvent::WindowActivate);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(&form(), &deactivate);
+  QCoreApplication::sendEvent(&form(), &activate);
+  EXPECT_FALSE(form().ClockShown()) << "the first measurement stands for it";
+  ClockArrives(ActivationFacts(form().Inputs(), MeasureClocks(form().Inputs())));
+  WaitForClock();
+
+  SetCaption(form().State(), control::kVendor, "stale");
+  SetCaption(form().State(), control::kProcessorSpeed, "stale");
+  form().ShowState();
+  QCoreApplication::sendEvent(&form(), &deactivate);
+  QCoreApplication::sendEvent(&form(), &activate);
+  EXPECT_EQ(Text(control::kVendor), "GenuineIntel");
+  EXPECT_EQ(Text(control::kProcessorSpeed), "stale") << "measured on its own thread";
+  WaitForClock();
+  ExpectShowsTheWholeActivation();
 }
 
 }  // namespace
