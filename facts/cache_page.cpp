@@ -21,7 +21,7 @@ void UseDeterministicList(const CpuidState& cpu, const std::vector<CacheGeometry
                           CachePageFacts& page) {
   page.face = CacheFace::DeterministicList;
   page.intel_brand_row = VendorIs(cpu, kVendorIntel);
-  page.leaf2_tlbs = ReadLeaf2TlbTexts(cpu);
+  page.leaf2_tlbs = ReadLeaf2TlbTexts(page.leaf2);
   page.L1CodeSizeText = SizeKbOf(caches, 1, CacheType::Instruction);
   page.L1DataSizeText = SizeKbOf(caches, 1, CacheType::Data);
   page.L2SizeText = SizeKbOf(caches, 2, CacheType::Unified);
@@ -72,7 +72,8 @@ CachePageFacts ComputeCachePage(const CpuidState& cpu, bool of_today) {
   CachePageFacts page;
   page.amd = DecodeAmdCacheLeaves(cpu);
   page.listed = ReadDeterministicLeaves(cpu);
-  page.descriptors = DecodeIntelDescriptors(cpu);
+  page.leaf2 = DecodeLeaf2(cpu);
+  page.descriptors = DecodeIntelDescriptors(page.leaf2);
   // Every vendor starts from what the descriptors give; the tables below replace it.
   page.L1CodeSizeText = page.descriptors.L1CodeSizeText;
   page.L1DataSizeText = page.descriptors.L1DataSizeText;

@@ -52,8 +52,8 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.SteppingName = SteppingShown(facts.identity, facts.signature.Stepping);
   facts.display = ReadDisplaySignature(cpu);
   facts.caches = ComputeCachePage(cpu, facts.identity.of_today);
-  facts.cache_facts = ReadCaches(cpu, facts.caches.amd, facts.caches.listed);
-  facts.tlb_facts = ReadTlbs(cpu, facts.caches.amd);
+  facts.cache_facts = ReadCaches(cpu, facts.caches.amd, facts.caches.listed, facts.caches.leaf2);
+  facts.tlb_facts = ReadTlbs(cpu, facts.caches.amd, facts.caches.leaf2);
   facts.feature_names = ReadFeatureNames(cpu);
   facts.avx10_version = ReadAvx10Version(cpu);
   CountL3Instances(facts.caches, facts.cache_facts);
