@@ -14,7 +14,7 @@
 // descriptors. Every reading below starts from this value.
 struct Leaf2Descriptors {
   struct Register {
-    std::array<uint8_t, 4> bytes{};   // bits 7..0 first
+    std::array<uint8_t, 4> bytes{};  // bits 7..0 first
     bool holds_descriptors = false;  // bit 31 clear
   };
   std::array<Register, 4> registers;  // EAX, EBX, ECX, EDX

@@ -256,7 +256,8 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
 }
 
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd,
-                                  const DeterministicLeaves& listed, const Leaf2Descriptors& leaf2) {
+                                  const DeterministicLeaves& listed,
+                                  const Leaf2Descriptors& leaf2) {
   const Vendor vendor = ReadVendor(cpu);
   const PackageCounts package = ReadPackageCounts(cpu);
   std::vector<CacheFact> caches;
@@ -280,7 +281,8 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& a
     CountComplexes(caches, package, IsAmdHeterogeneous(cpu));
   }
   if (caches.empty() && vendor != Vendor::kCyrix) {
-    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(leaf2, DescriptorCache) : AmdCaches(amd);
+    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(leaf2, DescriptorCache)
+                                      : AmdCaches(amd);
   }
   std::stable_sort(caches.begin(), caches.end(), ByLevelThenKind);
   return caches;
