@@ -40,11 +40,11 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.cpu = cpu;
   facts.identity = Identify(cpu);
   facts.MaxStandardLeaf = ReadMaxStandardLeaf(cpu);
-  facts.InstructionSet = GetInstructionSet(cpu);
   facts.Vendor = ReadVendorString(cpu);
   facts.signature = ReadSignature(cpu);
   facts.flags = ReadFeatureFlags(cpu);
   facts.extended = ReadExtendedFeatures(cpu);
+  facts.InstructionSet = GetInstructionSet(facts.flags, facts.extended);
   facts.Name = Shown(facts.identity.name);
   facts.Codename = Shown(facts.identity.codename);
   facts.Technology = Shown(facts.identity.technology);
