@@ -1,4 +1,5 @@
-// Leaf-2 decoding: seven descriptor bytes into the Cache page texts and the Summary cache sizes.
+// Leaf-2 decoding: the four registers' bytes once, then the Cache page's seven slots and texts,
+// the Summary's cache sizes and today's descriptor list read from them.
 #include "cache/intel_descriptors.h"
 
 #include <array>
@@ -8,27 +9,28 @@
 
 #include "cache/intel_descriptor_table.h"
 #include "cpu/bits.h"
-#include "cpu/processor_query.h"
 
 namespace {
 
 constexpr int kSlotCount = 7;
+constexpr size_t kEax = 0;
+constexpr size_t kEdx = 3;
 
 struct SlotPosition {
-  bool from_edx;  // false: EAX
-  int shift;
+  size_t reg;   // index into Leaf2Descriptors::registers
+  size_t byte;  // 0: bits 7..0
 };
 
 // Slot order of the list; EAX bits 7..0 hold the repeat count and EBX/ECX are not examined.
 // clang-format off
 constexpr std::array<SlotPosition, kSlotCount> kSlots{{
-    {false, 24},
-    {false, 16},
-    {false,  8},
-    {true,  24},
-    {true,  16},
-    {true,   8},
-    {true,   0},
+    {kEax, 3},
+    {kEax, 2},
+    {kEax, 1},
+    {kEdx, 3},
+    {kEdx, 2},
+    {kEdx, 1},
+    {kEdx, 0},
 }};
 // clang-format on
 
@@ -92,40 +94,49 @@ bool IsTlbRow(const IntelDescriptorRow& row) {
 
 }  // namespace
 
-std::vector<uint8_t> ReadLeaf2Descriptors(const CpuidState& cpu) {
+Leaf2Descriptors DecodeLeaf2(const CpuidState& cpu) {
   const CpuidRegisters regs = cpu.Leaf(2);
+  const std::array<uint32_t, 4> values{regs.eax, regs.ebx, regs.ecx, regs.edx};
+  Leaf2Descriptors leaf2;
+  for (size_t i = 0; i < values.size(); ++i) {
+    Leaf2Descriptors::Register& reg = leaf2.registers[i];
+    reg.holds_descriptors = !Bit(values[i], 31);
+    for (size_t b = 0; b < reg.bytes.size(); ++b) {
+      reg.bytes[b] = static_cast<uint8_t>(Bits(values[i], static_cast<int>(8 * b), 8));
+    }
+  }
+  return leaf2;
+}
+
+std::vector<uint8_t> ListLeaf2Descriptors(const Leaf2Descriptors& leaf2) {
   std::vector<uint8_t> bytes;
-  const std::array<uint32_t, 4> registers{regs.eax, regs.ebx, regs.ecx, regs.edx};
-  for (size_t i = 0; i < registers.size(); ++i) {
-    const uint32_t reg = registers[i];
-    if (Bit(reg, 31)) continue;
+  for (size_t i = 0; i < leaf2.registers.size(); ++i) {
+    const Leaf2Descriptors::Register& reg = leaf2.registers[i];
+    if (!reg.holds_descriptors) continue;
     // AL of EAX is the repeat count, not a descriptor.
-    for (int shift = i == 0 ? 8 : 0; shift < 32; shift += 8) {
-      const auto byte = static_cast<uint8_t>(Bits(reg, shift, 8));
-      if (byte != 0) bytes.push_back(byte);
+    for (size_t b = i == kEax ? 1 : 0; b < reg.bytes.size(); ++b) {
+      if (reg.bytes[b] != 0) bytes.push_back(reg.bytes[b]);
     }
   }
   return bytes;
 }
 
-std::vector<std::string_view> ReadLeaf2TlbTexts(const CpuidState& cpu) {
+std::vector<std::string_view> ReadLeaf2TlbTexts(const Leaf2Descriptors& leaf2) {
   std::vector<std::string_view> texts;
-  for (uint8_t byte : ReadLeaf2Descriptors(cpu)) {
+  for (uint8_t byte : ListLeaf2Descriptors(leaf2)) {
     const IntelDescriptorRow* row = FindIntelDescriptor(byte);
     if (row != nullptr && IsTlbRow(*row)) texts.push_back(row->text);
   }
   return texts;
 }
 
-IntelDescriptorInfo DecodeIntelDescriptors(const CpuidState& cpu) {
-  const CpuidRegisters regs = cpu.Leaf(2);
+IntelDescriptorInfo DecodeIntelDescriptors(const Leaf2Descriptors& leaf2) {
   IntelDescriptorInfo info;
 
   std::array<uint8_t, kSlotCount> bytes{};
   SlotRows rows{};
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    const uint32_t reg = kSlots[slot].from_edx ? regs.edx : regs.eax;
-    bytes[slot] = static_cast<uint8_t>(reg >> kSlots[slot].shift);
+    bytes[slot] = leaf2.registers[kSlots[slot].reg].bytes[kSlots[slot].byte];
     rows[slot] = FindIntelDescriptor(bytes[slot]);
   }
 

@@ -1,4 +1,4 @@
-// Leaf-2 cache and TLB descriptors: texts and the L1/L2/L3 sizes.
+// Leaf-2 cache and TLB descriptors: the leaf decoded once, and the readings built on it.
 #pragma once
 
 #include <array>
@@ -8,6 +8,19 @@
 #include <vector>
 
 #include "cpu/snapshot.h"
+
+// Leaf 2 as one CPU answers it, each byte kept where it came from: the Cache page reads bytes by
+// their place in EAX and EDX, today's readers list the bytes of the registers that hold
+// descriptors. Every reading below starts from this value.
+struct Leaf2Descriptors {
+  struct Register {
+    std::array<uint8_t, 4> bytes{};  // bits 7..0 first
+    bool holds_descriptors = false;  // bit 31 clear
+  };
+  std::array<Register, 4> registers;  // EAX, EBX, ECX, EDX
+};
+
+Leaf2Descriptors DecodeLeaf2(const CpuidState& cpu);
 
 // The Cache page's seven lines and the Summary's sizes as the descriptors give them; a size no
 // descriptor gives stays empty (0 for the L3).
@@ -19,14 +32,13 @@ struct IntelDescriptorInfo {
   int32_t L3SizeKB = 0;
 };
 
-IntelDescriptorInfo DecodeIntelDescriptors(const CpuidState& cpu);
+// The seven slots of EAX and EDX as the period page reads them, whatever bit 31 says.
+IntelDescriptorInfo DecodeIntelDescriptors(const Leaf2Descriptors& leaf2);
 
-// Leaf 2 as today's processors fill it: every byte of the four registers but the repeat count
-// (EAX bits 7..0) and the null byte, skipping a register whose bit 31 marks it as holding no
-// descriptors; in register order.
-std::vector<uint8_t> ReadLeaf2Descriptors(const CpuidState& cpu);
+// Leaf 2 as today's processors fill it: every byte of the registers holding descriptors but the
+// repeat count (EAX bits 7..0) and the null byte, in register order.
+std::vector<uint8_t> ListLeaf2Descriptors(const Leaf2Descriptors& leaf2);
 
-// Today's reading of leaf 2: every byte of the four registers but the repeat count, skipping
-// a register whose bit 31 marks it as holding no descriptors. Returns the texts of the known
-// TLB descriptors among them, in register order (the caches come from leaf 4 instead).
-std::vector<std::string_view> ReadLeaf2TlbTexts(const CpuidState& cpu);
+// The texts of the known TLB descriptors among that list, in its order (the caches come from
+// leaf 4 instead).
+std::vector<std::string_view> ReadLeaf2TlbTexts(const Leaf2Descriptors& leaf2);

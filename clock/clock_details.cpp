@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cpu/processor_query.h"
 
 namespace {
 
@@ -51,34 +50,33 @@ void ApplyFrequencyLeaf(const FrequencyLeaf& leaf, double clock_mhz, ClockDetail
 
 }  // namespace
 
-ClockDetails ComputeClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+ClockDetails ComputeClockDetails(const ProcessorIdentity& identity,
+                                 const std::optional<FrequencyLeaf>& rated_leaf,
                                  const ProcessorClock& clock) {
   ClockDetails details;
-  if (!identity.of_today && VendorIs(cpu, kVendorIntel)) {
-    details.micro_op_unit = ReadSignature(cpu).Family == 15;
-  }
+  details.micro_op_unit = identity.l1_code_in_micro_ops;
   switch (identity.rated_speed) {
     case RatedSpeedRule::kNone:
       break;
     case RatedSpeedRule::kBrandGhzFigure:
       details.rated_from_brand = true;
-      details.brand_speed = RatedSpeedFromBrand(ReadBrandString(cpu));
+      details.brand_speed = RatedSpeedFromBrand(identity.brand);
       if (const RatedSpeedRow* row = FindRatedSpeed(details.brand_speed)) {
         ApplyRatedSpeed(*row, clock.ClockMHz, details);
       }
       break;
   }
-  if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(cpu))
-    ApplyFrequencyLeaf(*leaf, clock.ClockMHz, details);
+  if (rated_leaf) ApplyFrequencyLeaf(*rated_leaf, clock.ClockMHz, details);
   details.half_clock_mhz = clock.ClockMHz / 2;
   details.l2_speed = identity.l2_speed;
   return details;
 }
 
-ClockDetails ComputeCoreClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+ClockDetails ComputeCoreClockDetails(const ProcessorIdentity& identity,
+                                     const std::optional<FrequencyLeaf>& rated_leaf,
                                      const ProcessorClock& core, double counter_mhz,
                                      std::optional<uint32_t> max_mhz) {
-  ClockDetails details = ComputeClockDetails(identity, cpu, core);
+  ClockDetails details = ComputeClockDetails(identity, rated_leaf, core);
   if (!details.base_mhz) details.base_mhz = counter_mhz;
   details.overclock.reset();
   if (max_mhz) details.overclock = OverclockAgainst(*max_mhz, core.ClockMHz);

@@ -7,7 +7,6 @@
 #include "clock/processor_clock.h"
 #include "clock/rated_speed_table.h"
 #include "cpu/frequency_leaf.h"
-#include "cpu/snapshot.h"
 #include "knowledge/identity.h"
 
 // How far the clock runs above the speed it was judged against; `over` false where it stays
@@ -46,15 +45,17 @@ struct ClockDetails {
 // Where the identity's row takes its rated speed from the brand string (the Pentium 4a) the
 // brand's figure, and when the table holds that speed the system and bus clocks and the
 // overclock judged against the row's threshold. A processor of today takes nothing from the
-// period's tables; where leaf 16h states a base frequency, the bus clock and overclock come
-// from it instead.
-ClockDetails ComputeClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+// period's tables; where leaf 16h states a base frequency (`rated_leaf`, as
+// ReadRatedFrequencyLeaf decoded it), the bus clock and overclock come from it instead.
+ClockDetails ComputeClockDetails(const ProcessorIdentity& identity,
+                                 const std::optional<FrequencyLeaf>& rated_leaf,
                                  const ProcessorClock& clock);
 
 // A processor of today whose counter ticks at a fixed rate, with its cores' clock measured:
 // the details of that clock, the original speed being the base clock (leaf 16h, else the
 // counter's rate) and overclocking judged against the rated maximum, as a core inside its turbo
 // range is not overclocked; unknown without a rated maximum.
-ClockDetails ComputeCoreClockDetails(const ProcessorIdentity& identity, const CpuidState& cpu,
+ClockDetails ComputeCoreClockDetails(const ProcessorIdentity& identity,
+                                     const std::optional<FrequencyLeaf>& rated_leaf,
                                      const ProcessorClock& core, double counter_mhz,
                                      std::optional<uint32_t> max_mhz);

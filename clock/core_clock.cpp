@@ -1,11 +1,8 @@
 // Timing dependent additions against the monotonic clock, pinned to one CPU of each kind.
-//
-// Leaf 16h EAX bits 15..0 hold the base frequency in MHz (Intel SDM vol. 2A, CPUID).
 #include "clock/core_clock.h"
 
 #include <algorithm>
 
-#include "cpu/frequency_leaf.h"
 #include "platform/addition_chain.h"
 
 namespace {
@@ -56,10 +53,8 @@ std::vector<std::optional<double>> MeasureCoreClockPerKind(const ProcessorTopolo
 
 RatedClock RatedClockOf(const ProcessorTopology& topology, const Machine& machine) {
   RatedClock clock;
+  clock.base_mhz = topology.base_mhz;
   if (!machine.cpus.empty()) {
-    const CpuidState& first = machine.cpus.front();
-    if (const std::optional<FrequencyLeaf> leaf = ReadRatedFrequencyLeaf(first))
-      clock.base_mhz = leaf->base_mhz;
     if (const KernelCpu* kernel = KernelCpuOf(machine, 0)) {
       if (!clock.base_mhz && kernel->base_khz) clock.base_mhz = *kernel->base_khz / 1000;
       if (kernel->cur_khz) clock.current_mhz = *kernel->cur_khz / 1000;

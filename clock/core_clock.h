@@ -40,7 +40,7 @@ std::vector<std::optional<double>> MeasureCoreClockPerKind(const ProcessorTopolo
                                                            const CoreClockOptions& options = {});
 
 struct RatedClock {
-  // Leaf 16h EAX of the first CPU, else the kernel's base_frequency.
+  // Leaf 16h EAX of the first CPU as the topology decoded it, else the kernel's base_frequency.
   std::optional<uint32_t> base_mhz;
   // The highest rated maximum of the kinds of core.
   std::optional<uint32_t> max_mhz;

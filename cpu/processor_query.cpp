@@ -87,9 +87,9 @@ std::string ReadBrandString(const CpuidState& cpu) {
   return brand;
 }
 
-std::string GetInstructionSet(const CpuidState& cpu) {
-  if (ReadFeatureFlags(cpu).FlagIA64 == 1) return "IA-64";
-  if (ReadExtendedFeatures(cpu).ExtFlags[2] == 1) return "X86-64-(AA64)";
+std::string GetInstructionSet(const FeatureFlags& flags, const ExtendedFeatures& extended) {
+  if (flags.FlagIA64 == 1) return "IA-64";
+  if (extended.ExtFlags[2] == 1) return "X86-64-(AA64)";
   return "X86-(IA32)";
 }
 

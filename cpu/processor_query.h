@@ -107,7 +107,8 @@ ExtendedFeatures ReadExtendedFeatures(const CpuidState& cpu);
 std::string ReadVendorString(const CpuidState& cpu);
 // Exactly 48 bytes, leading blanks and NUL bytes kept.
 std::string ReadBrandString(const CpuidState& cpu);
-std::string GetInstructionSet(const CpuidState& cpu);
+// From leaf 1's and 80000001h's flags as read above.
+std::string GetInstructionSet(const FeatureFlags& flags, const ExtendedFeatures& extended);
 
 // The makers whose leaves a reader decodes in a layout of their own; kOther for the rest.
 enum class Vendor { kOther, kIntel, kAmd, kHygon, kCyrix, kCentaur, kRise, kNexGen, kZhaoxin };

@@ -5,11 +5,11 @@
 // one; EAX 7..5 cache level), leaf 7 EDX bit 15 (hybrid part), leaves 0Bh and 1Fh (ECX 15..8
 // level type: 1 SMT, 2 core, 3 module, 4 tile, 5 die; EAX 4..0 the x2APIC ID shift to the next
 // level; EBX 15..0 logical processors at the level; EDX the x2APIC ID), leaf 16h (EBX maximum
-// MHz), leaf 1Ah (EAX 31..24: 20h Atom, 40h Core). AMD64 APM vol. 3, appendix E: 80000001h ECX
-// bit 1 (CmpLegacy) and bit 22 (TopologyExtensions), 80000008h ECX (7..0 threads per package
-// less one, 15..12 APIC ID bits for them), 8000001Eh EBX 15..8 (threads per core less one),
-// 80000026h (ECX 15..8 level type: 1 core, 2 complex, 3 die, 4 socket; EAX 4..0 shift; EAX bit
-// 30 heterogeneous cores; EBX 31..28 core type at the core level: 0 performance, 1 efficient).
+// MHz, EAX base MHz), leaf 1Ah (EAX 31..24: 20h Atom, 40h Core). AMD64 APM vol. 3, appendix E:
+// 80000001h ECX bit 1 (CmpLegacy) and bit 22 (TopologyExtensions), 80000008h ECX (7..0 threads
+// per package less one, 15..12 APIC ID bits for them), 8000001Eh EBX 15..8 (threads per core less
+// one), 80000026h (ECX 15..8 level type: 1 core, 2 complex, 3 die, 4 socket; EAX 4..0 shift; EAX
+// bit 30 heterogeneous cores; EBX 31..28 core type at the core level: 0 performance, 1 efficient).
 // As the Linux kernel does (arch/x86/kernel/cpu/topology_ext.c), AMD's die level is not taken
 // for a die in the count: the kernel's die_id there is the socket.
 #include "cpu/topology.h"
@@ -169,10 +169,28 @@ ApicLayout LayoutOf(const CpuidState& cpu) {
   return LegacyLayout(cpu);
 }
 
-std::optional<uint32_t> RatedMaxMhz(const CpuidState& cpu) {
-  const std::optional<FrequencyLeaf> leaf = ReadFrequencyLeaf(cpu);
-  if (!leaf || leaf->max_mhz == 0) return std::nullopt;
-  return leaf->max_mhz;
+// What the counts read of one CPU's leaves beside its place, decoded once for every path.
+struct CpuLeaves {
+  CoreKind kind = CoreKind::kGeneral;
+  std::optional<FrequencyLeaf> frequency;  // leaf 16h
+};
+
+CpuLeaves DecodeCpuLeaves(const CpuidState& cpu) {
+  return {CoreKindOf(cpu), ReadFrequencyLeaf(cpu)};
+}
+
+std::vector<CpuLeaves> DecodeEachCpu(const Machine& machine) {
+  std::vector<CpuLeaves> leaves;
+  leaves.reserve(machine.cpus.size());
+  for (const CpuidState& cpu : machine.cpus) leaves.push_back(DecodeCpuLeaves(cpu));
+  return leaves;
+}
+
+// Leaf 16h leaves a frequency it does not state at zero.
+std::optional<uint32_t> Stated(const std::optional<FrequencyLeaf>& leaf,
+                               uint32_t FrequencyLeaf::*mhz) {
+  if (!leaf || (*leaf).*mhz == 0) return std::nullopt;
+  return (*leaf).*mhz;
 }
 
 // What one CPU adds to the counts: its kind, its core's and package's keys, its rated clock.
@@ -226,9 +244,9 @@ ProcessorTopology Tally(const std::vector<CpuPlace>& places, int threads) {
   return topology;
 }
 
-ProcessorTopology FromOneCpu(const CpuidState& cpu) {
+ProcessorTopology FromOneCpu(const CpuidState& cpu, const CpuLeaves& leaves) {
   const PackageCounts counts = ReadPackageCounts(cpu);
-  const CoreKind kind = CoreKindOf(cpu);
+  const CoreKind kind = leaves.kind;
   ProcessorTopology topology;
   topology.packages = 1;
   topology.dies = counts.dies;
@@ -237,7 +255,7 @@ ProcessorTopology FromOneCpu(const CpuidState& cpu) {
   CoreKindGroup group;
   group.type = kind;
   group.cpu = 0;
-  group.max_mhz = RatedMaxMhz(cpu);
+  group.max_mhz = Stated(leaves.frequency, &FrequencyLeaf::max_mhz);
   // On a part with kinds of core, the package's counts do not say how they split.
   if (kind == CoreKind::kGeneral) {
     group.cores = topology.cores;
@@ -247,21 +265,22 @@ ProcessorTopology FromOneCpu(const CpuidState& cpu) {
   return topology;
 }
 
-std::vector<CpuPlace> PlacesFromCpuid(const Machine& machine) {
+std::vector<CpuPlace> PlacesFromCpuid(const Machine& machine,
+                                      const std::vector<CpuLeaves>& leaves) {
   std::vector<CpuPlace> places;
   places.reserve(machine.cpus.size());
   for (size_t i = 0; i < machine.cpus.size(); ++i) {
     const CpuidState& cpu = machine.cpus[i];
     const ApicLayout layout = LayoutOf(cpu);
     CpuPlace place;
-    place.kind = CoreKindOf(cpu);
+    place.kind = leaves[i].kind;
     place.package = Shifted(layout.apic, layout.package_shift);
     place.core =
         std::pair<int64_t, int64_t>{*place.package, Shifted(layout.apic, layout.core_shift)};
     place.die = std::pair<int64_t, int64_t>{
         *place.package, layout.die_shift ? Shifted(layout.apic, *layout.die_shift) : 0};
     place.snapshot = i;
-    place.rated_mhz = RatedMaxMhz(cpu);
+    place.rated_mhz = Stated(leaves[i].frequency, &FrequencyLeaf::max_mhz);
     places.push_back(place);
   }
   return places;
@@ -279,10 +298,11 @@ CoreKind FromKernelKind(KernelCoreKind kind, std::optional<CoreKind> only_kind_r
   return CoreKind::kGeneral;
 }
 
-ProcessorTopology FromKernel(const Machine& machine, const KernelCpuTree& kernel) {
+ProcessorTopology FromKernel(const Machine& machine, const std::vector<CpuLeaves>& leaves,
+                             const KernelCpuTree& kernel) {
   std::optional<CoreKind> only_kind_read;
-  for (const CpuidState& cpu : machine.cpus) {
-    const CoreKind kind = CoreKindOf(cpu);
+  for (const CpuLeaves& cpu : leaves) {
+    const CoreKind kind = cpu.kind;
     if (!only_kind_read) only_kind_read = kind;
     if (*only_kind_read != kind) {
       only_kind_read.reset();
@@ -294,7 +314,7 @@ ProcessorTopology FromKernel(const Machine& machine, const KernelCpuTree& kernel
     kernel_has_ids = kernel_has_ids || cpu.package.has_value();
   // Without the kernel's ids the read CPUs' APIC IDs place them.
   const std::vector<CpuPlace> by_cpuid =
-      kernel_has_ids ? std::vector<CpuPlace>{} : PlacesFromCpuid(machine);
+      kernel_has_ids ? std::vector<CpuPlace>{} : PlacesFromCpuid(machine, leaves);
 
   std::vector<CpuPlace> places;
   for (const KernelCpu& cpu : kernel.cpus) {
@@ -304,8 +324,8 @@ ProcessorTopology FromKernel(const Machine& machine, const KernelCpuTree& kernel
       const size_t index = static_cast<size_t>(read - machine.numbers.begin());
       place = kernel_has_ids ? CpuPlace{} : by_cpuid[index];
       place.snapshot = index;
-      place.kind = CoreKindOf(machine.cpus[index]);
-      place.rated_mhz = RatedMaxMhz(machine.cpus[index]);
+      place.kind = leaves[index].kind;
+      place.rated_mhz = Stated(leaves[index].frequency, &FrequencyLeaf::max_mhz);
     } else {
       place.kind = FromKernelKind(cpu.kind, only_kind_read);
       // An offline CPU of a part with kinds of core cannot be told which it is.
@@ -389,8 +409,22 @@ CoreKind CoreKindOf(const CpuidState& cpu) {
 }
 
 ProcessorTopology ComputeTopology(const Machine& machine) {
-  if (machine.kernel && !machine.kernel->cpus.empty()) return FromKernel(machine, *machine.kernel);
-  if (machine.cpus.empty()) return {};
-  if (!machine.whole) return FromOneCpu(machine.cpus.front());
-  return Tally(PlacesFromCpuid(machine), static_cast<int>(machine.cpus.size()));
+  const bool by_kernel = machine.kernel && !machine.kernel->cpus.empty();
+  if (!by_kernel && machine.cpus.empty()) return {};
+  ProcessorTopology topology;
+  std::vector<CpuLeaves> leaves;
+  if (by_kernel || machine.whole) {
+    leaves = DecodeEachCpu(machine);
+    topology = by_kernel
+                   ? FromKernel(machine, leaves, *machine.kernel)
+                   : Tally(PlacesFromCpuid(machine, leaves), static_cast<int>(machine.cpus.size()));
+  } else {
+    // A machine that is not whole is its first CPU alone.
+    leaves.push_back(DecodeCpuLeaves(machine.cpus.front()));
+    topology = FromOneCpu(machine.cpus.front(), leaves.front());
+  }
+  if (!leaves.empty()) {
+    topology.base_mhz = Stated(leaves.front().frequency, &FrequencyLeaf::base_mhz);
+  }
+  return topology;
 }

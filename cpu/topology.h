@@ -38,6 +38,8 @@ struct ProcessorTopology {
   std::optional<int> cores;
   std::optional<int> threads;
   std::vector<CoreKindGroup> core_types;
+  // Leaf 16h EAX of the first CPU read (Machine::cpus[0]), where it states one.
+  std::optional<uint32_t> base_mhz;
 };
 
 // A count of the whole machine shared among its packages; unknown where it does not divide.

@@ -17,11 +17,11 @@ void UseAmdTable(CachePageFacts& page) {
   page.L2SizeText = std::to_string(page.amd.l2.size_kb);
 }
 
-void UseDeterministicList(const CpuidState& cpu, const std::vector<CacheGeometry>& caches,
+void UseDeterministicList(Vendor vendor, const std::vector<CacheGeometry>& caches,
                           CachePageFacts& page) {
   page.face = CacheFace::DeterministicList;
-  page.intel_brand_row = VendorIs(cpu, kVendorIntel);
-  page.leaf2_tlbs = ReadLeaf2TlbTexts(cpu);
+  page.intel_brand_row = vendor == Vendor::kIntel;
+  page.leaf2_tlbs = ReadLeaf2TlbTexts(page.leaf2);
   page.L1CodeSizeText = SizeKbOf(caches, 1, CacheType::Instruction);
   page.L1DataSizeText = SizeKbOf(caches, 1, CacheType::Data);
   page.L2SizeText = SizeKbOf(caches, 2, CacheType::Unified);
@@ -42,26 +42,26 @@ void UseExtendedTable(CachePageFacts& page) {
 
 // AMD and Hygon describe their caches in the extended leaves. Others list them in leaf 4;
 // a processor without it (the Nano) may still fill the extended leaves the AMD way.
-bool UseCachesOfToday(const CpuidState& cpu, CachePageFacts& page) {
-  if (!VendorIs(cpu, kVendorAmd) && !VendorIs(cpu, kVendorHygon)) {
+bool UseCachesOfToday(Vendor vendor, CachePageFacts& page) {
+  if (!IsAmdLike(vendor)) {
     if (!page.listed.leaf4.empty()) {
-      UseDeterministicList(cpu, page.listed.leaf4, page);
+      UseDeterministicList(vendor, page.listed.leaf4, page);
       return true;
     }
     const bool l2_in_extended_leaf = page.amd.l2_reported && page.amd.l2.size_kb != 0;
-    if (VendorIs(cpu, kVendorIntel) || !l2_in_extended_leaf) return false;
+    if (vendor == Vendor::kIntel || !l2_in_extended_leaf) return false;
   }
   UseExtendedTable(page);
   return true;
 }
 
-void UsePeriodCaches(const CpuidState& cpu, CachePageFacts& page) {
-  if (VendorIs(cpu, kVendorIntel)) {
+void UsePeriodCaches(Vendor vendor, CachePageFacts& page) {
+  if (vendor == Vendor::kIntel) {
     page.face = CacheFace::DescriptorList;
     page.intel_brand_row = true;
-  } else if (VendorIs(cpu, kVendorCyrix)) {
+  } else if (vendor == Vendor::kCyrix) {
     page.face = CacheFace::CyrixList;
-  } else if (VendorIs(cpu, kVendorAmd)) {
+  } else if (vendor == Vendor::kAmd) {
     UseAmdTable(page);
   }
 }
@@ -69,10 +69,12 @@ void UsePeriodCaches(const CpuidState& cpu, CachePageFacts& page) {
 }  // namespace
 
 CachePageFacts ComputeCachePage(const CpuidState& cpu, bool of_today) {
+  const Vendor vendor = ReadVendor(cpu);
   CachePageFacts page;
   page.amd = DecodeAmdCacheLeaves(cpu);
   page.listed = ReadDeterministicLeaves(cpu);
-  page.descriptors = DecodeIntelDescriptors(cpu);
+  page.leaf2 = DecodeLeaf2(cpu);
+  page.descriptors = DecodeIntelDescriptors(page.leaf2);
   // Every vendor starts from what the descriptors give; the tables below replace it.
   page.L1CodeSizeText = page.descriptors.L1CodeSizeText;
   page.L1DataSizeText = page.descriptors.L1DataSizeText;
@@ -80,6 +82,6 @@ CachePageFacts ComputeCachePage(const CpuidState& cpu, bool of_today) {
   page.L3SizeKB = page.descriptors.L3SizeKB;
   // The period's decoding stays for the processors it was written for; today's processors
   // take it only where their own leaves are missing.
-  if (!of_today || !UseCachesOfToday(cpu, page)) UsePeriodCaches(cpu, page);
+  if (!of_today || !UseCachesOfToday(vendor, page)) UsePeriodCaches(vendor, page);
   return page;
 }

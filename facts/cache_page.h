@@ -25,6 +25,9 @@ enum class CacheFace {
 struct CachePageFacts {
   CacheFace face = CacheFace::Unchanged;
   bool intel_brand_row = false;  // the brand index row replaces the extended signature
+  // Leaf 2, decoded for every processor: the page's slots below, its list of TLBs and the
+  // report's descriptor caches and TLBs all read it.
+  Leaf2Descriptors leaf2;
   IntelDescriptorInfo descriptors;
   // Leaves 80000005h and 80000006h, decoded for every processor: the report reads them where
   // the page shows another face.

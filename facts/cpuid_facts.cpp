@@ -186,10 +186,10 @@ std::optional<TlbFact> DescriptorTlb(const IntelDescriptorRow& row) {
 
 // Each descriptor counts once, however often leaf 2 repeats it.
 template <typename Fact, typename Decode>
-std::vector<Fact> FromDescriptors(const CpuidState& cpu, Decode decode) {
+std::vector<Fact> FromDescriptors(const Leaf2Descriptors& leaf2, Decode decode) {
   std::vector<Fact> facts;
   std::vector<uint8_t> seen;
-  for (uint8_t byte : ReadLeaf2Descriptors(cpu)) {
+  for (uint8_t byte : ListLeaf2Descriptors(leaf2)) {
     if (std::find(seen.begin(), seen.end(), byte) != seen.end()) continue;
     seen.push_back(byte);
     const IntelDescriptorRow* row = FindIntelDescriptor(byte);
@@ -252,11 +252,12 @@ DeterministicLeaves ReadDeterministicLeaves(const CpuidState& cpu) {
 }
 
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu) {
-  return ReadCaches(cpu, DecodeAmdCacheLeaves(cpu), ReadDeterministicLeaves(cpu));
+  return ReadCaches(cpu, DecodeAmdCacheLeaves(cpu), ReadDeterministicLeaves(cpu), DecodeLeaf2(cpu));
 }
 
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd,
-                                  const DeterministicLeaves& listed) {
+                                  const DeterministicLeaves& listed,
+                                  const Leaf2Descriptors& leaf2) {
   const Vendor vendor = ReadVendor(cpu);
   const PackageCounts package = ReadPackageCounts(cpu);
   std::vector<CacheFact> caches;
@@ -268,7 +269,7 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& a
   // list only their L1 there: leaf 2 tells the rest.
   if (!caches.empty() && vendor == Vendor::kIntel) {
     const std::vector<CacheFact> listed = caches;
-    for (const CacheFact& cache : FromDescriptors<CacheFact>(cpu, DescriptorCache)) {
+    for (const CacheFact& cache : FromDescriptors<CacheFact>(leaf2, DescriptorCache)) {
       const bool known = std::any_of(listed.begin(), listed.end(), [&](const CacheFact& other) {
         return other.level == cache.level && other.type == cache.type;
       });
@@ -280,18 +281,20 @@ std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& a
     CountComplexes(caches, package, IsAmdHeterogeneous(cpu));
   }
   if (caches.empty() && vendor != Vendor::kCyrix) {
-    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(cpu, DescriptorCache) : AmdCaches(amd);
+    caches = vendor == Vendor::kIntel ? FromDescriptors<CacheFact>(leaf2, DescriptorCache)
+                                      : AmdCaches(amd);
   }
   std::stable_sort(caches.begin(), caches.end(), ByLevelThenKind);
   return caches;
 }
 
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu) {
-  return ReadTlbs(cpu, DecodeAmdCacheLeaves(cpu));
+  return ReadTlbs(cpu, DecodeAmdCacheLeaves(cpu), DecodeLeaf2(cpu));
 }
 
-std::vector<TlbFact> ReadTlbs(const CpuidState& cpu, const AmdCacheLeaves& amd) {
+std::vector<TlbFact> ReadTlbs(const CpuidState& cpu, const AmdCacheLeaves& amd,
+                              const Leaf2Descriptors& leaf2) {
   const Vendor vendor = ReadVendor(cpu);
   if (vendor == Vendor::kCyrix) return {};
-  return vendor == Vendor::kIntel ? FromDescriptors<TlbFact>(cpu, DescriptorTlb) : AmdTlbs(amd);
+  return vendor == Vendor::kIntel ? FromDescriptors<TlbFact>(leaf2, DescriptorTlb) : AmdTlbs(amd);
 }

@@ -9,6 +9,7 @@
 #include "cache/amd_cache.h"
 #include "cache/cache_type.h"
 #include "cache/deterministic_caches.h"
+#include "cache/intel_descriptors.h"
 #include "cpu/snapshot.h"
 
 // The names of every flag of the feature table that the processor sets, in table order.
@@ -53,14 +54,15 @@ struct DeterministicLeaves {
 DeterministicLeaves ReadDeterministicLeaves(const CpuidState& cpu);
 
 // Leaf 4 (or AMD's 8000001Dh) as `listed` holds them where the processor has them; otherwise
-// AMD's 80000005h/80000006h as `amd` holds them, or for Intel the leaf-2 descriptors the
+// AMD's 80000005h/80000006h as `amd` holds them, or for Intel the descriptors of `leaf2` the
 // descriptor table knows. Empty when none applies (Cyrix, whose leaves follow layouts of their
 // own).
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu, const AmdCacheLeaves& amd,
-                                  const DeterministicLeaves& listed);
-// AMD's 80000005h/80000006h as `amd` holds them, or Intel's leaf-2 descriptors the table knows;
+                                  const DeterministicLeaves& listed, const Leaf2Descriptors& leaf2);
+// AMD's 80000005h/80000006h as `amd` holds them, or the descriptors of `leaf2` the table knows;
 // empty for Cyrix.
-std::vector<TlbFact> ReadTlbs(const CpuidState& cpu, const AmdCacheLeaves& amd);
+std::vector<TlbFact> ReadTlbs(const CpuidState& cpu, const AmdCacheLeaves& amd,
+                              const Leaf2Descriptors& leaf2);
 // The same for a CPU whose cache leaves no one has decoded yet (another CPU of the machine).
 std::vector<CacheFact> ReadCaches(const CpuidState& cpu);
 std::vector<TlbFact> ReadTlbs(const CpuidState& cpu);

@@ -40,26 +40,25 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.cpu = cpu;
   facts.identity = Identify(cpu);
   facts.MaxStandardLeaf = ReadMaxStandardLeaf(cpu);
-  facts.InstructionSet = GetInstructionSet(cpu);
   facts.Vendor = ReadVendorString(cpu);
-  facts.Brand = ReadBrandString(cpu);
   facts.signature = ReadSignature(cpu);
   facts.flags = ReadFeatureFlags(cpu);
   facts.extended = ReadExtendedFeatures(cpu);
+  facts.InstructionSet = GetInstructionSet(facts.flags, facts.extended);
   facts.Name = Shown(facts.identity.name);
   facts.Codename = Shown(facts.identity.codename);
   facts.Technology = Shown(facts.identity.technology);
   facts.SteppingName = SteppingShown(facts.identity, facts.signature.Stepping);
   facts.display = ReadDisplaySignature(cpu);
   facts.caches = ComputeCachePage(cpu, facts.identity.of_today);
-  facts.cache_facts = ReadCaches(cpu, facts.caches.amd, facts.caches.listed);
-  facts.tlb_facts = ReadTlbs(cpu, facts.caches.amd);
+  facts.cache_facts = ReadCaches(cpu, facts.caches.amd, facts.caches.listed, facts.caches.leaf2);
+  facts.tlb_facts = ReadTlbs(cpu, facts.caches.amd, facts.caches.leaf2);
   facts.feature_names = ReadFeatureNames(cpu);
   facts.avx10_version = ReadAvx10Version(cpu);
   CountL3Instances(facts.caches, facts.cache_facts);
   facts.clock = clock;
   facts.counter = clock;
-  facts.clock_details = ComputeClockDetails(facts.identity, cpu, clock);
+  facts.clock_details = ComputeClockDetails(facts.identity, ReadRatedFrequencyLeaf(cpu), clock);
   return facts;
 }
 
@@ -70,7 +69,8 @@ bool HasInvariantCounter(const CpuidState& cpu) {
 void UseCoreClock(ProcessorFacts& facts) {
   if (!facts.identity.of_today || !facts.machine.core_mhz || !HasInvariantCounter(facts.cpu)) return;
   facts.clock = ProcessorClock{*facts.machine.core_mhz, std::nullopt};
+  // The counter's details hold leaf 16h as it was decoded for them.
   facts.clock_details =
-      ComputeCoreClockDetails(facts.identity, facts.cpu, facts.clock, facts.counter.ClockMHz,
-                              facts.machine.max_mhz);
+      ComputeCoreClockDetails(facts.identity, facts.clock_details.rated_leaf, facts.clock,
+                              facts.counter.ClockMHz, facts.machine.max_mhz);
 }

@@ -19,8 +19,7 @@ struct ProcessorFacts {
   ProcessorIdentity identity;
   int32_t MaxStandardLeaf = 0;
   std::string InstructionSet;
-  std::string Vendor;  // 12 bytes
-  std::string Brand;   // 48 bytes, NULs and blanks kept
+  std::string Vendor;  // 12 bytes; the brand string is the identity's
   Signature signature;
   FeatureFlags flags;
   ExtendedFeatures extended;

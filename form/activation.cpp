@@ -194,7 +194,7 @@ void ShowLeaves(FormState& form, const ProcessorFacts& facts, const ActivationIn
   SetCaption(form, control::kExtendedFamily, Decimal(facts.extended.ExtFamily));
   SetCaption(form, control::kExtendedModel, Decimal(facts.extended.ExtModel));
   SetCaption(form, control::kExtendedStepping, Decimal(facts.extended.ExtStepping));
-  SetCaption(form, control::kBrandString, facts.Brand);
+  SetCaption(form, control::kBrandString, facts.identity.brand);
   ShowSummaryFlags(form, facts);
   ShowCacheInfo(form, facts);
   ShowSignatureOfToday(form, facts);

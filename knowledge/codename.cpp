@@ -128,10 +128,10 @@ constexpr CodenameList kCodenameLists[] = {
 
 }  // namespace
 
-CodenameAnswer PeriodCodename(const CpuidState& cpu, const LookupKeys& keys) {
+CodenameAnswer PeriodCodename(std::string_view vendor, const LookupKeys& keys) {
   for (const CodenameList& list : kCodenameLists) {
     if (list.key_family != kAnyFamily && list.key_family != keys.KeyFamily) continue;
-    if (!VendorIs(cpu, list.vendor)) continue;
+    if (vendor != list.vendor) continue;
     if (const CodenameRow* row = FirstPassing(list.rows, keys)) return {row->text, row->l2_speed};
     return {list.fallback, L2Speed::FullClock};
   }

@@ -1,7 +1,8 @@
 // The core codename ("Thunderbird", "Northwood") of a period AMD or Intel processor.
 #pragma once
 
-#include "cpu/snapshot.h"
+#include <string_view>
+
 #include "knowledge/lookup_keys.h"
 #include "knowledge/row_rules.h"
 
@@ -11,4 +12,4 @@ struct CodenameAnswer {
 };
 
 // The codename lists of the period; a processor of today is named by today's tables instead.
-CodenameAnswer PeriodCodename(const CpuidState& cpu, const LookupKeys& keys);
+CodenameAnswer PeriodCodename(std::string_view vendor, const LookupKeys& keys);

@@ -91,10 +91,10 @@ CoreDetails CoreDetailsOf(const CoreDetailRow& row) {
 }
 
 // Apply-all: every applying row writes its set; with no applying row all seven stay empty.
-CoreDetails PeriodCoreDetails(const CpuidState& cpu, int32_t family) {
+CoreDetails PeriodCoreDetails(std::string_view vendor, int32_t family) {
   CoreDetails details;
   for (const CoreRow& row : kCoreRows) {
-    if (VendorIs(cpu, row.vendor) && family == row.family) Write(*row.texts, details);
+    if (vendor == row.vendor && family == row.family) Write(*row.texts, details);
   }
   return details;
 }

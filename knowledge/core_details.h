@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "cpu/snapshot.h"
 #include "knowledge/today_processors.h"
 
 struct CoreDetails {
@@ -18,6 +18,6 @@ struct CoreDetails {
 };
 
 // The three described cores of the period, chosen by vendor and family.
-CoreDetails PeriodCoreDetails(const CpuidState& cpu, int32_t family);
+CoreDetails PeriodCoreDetails(std::string_view vendor, int32_t family);
 // A processor of today gets the texts of its core from today's tables, or none.
 CoreDetails CoreDetailsOf(const CoreDetailRow& row);

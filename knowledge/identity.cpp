@@ -1,6 +1,10 @@
 // Deciding once which table row names a processor.
 #include "knowledge/identity.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "cpu/processor_query.h"
 #include "knowledge/codename.h"
 #include "knowledge/lookup_keys.h"
@@ -24,20 +28,22 @@ ProcessorIdentity OfToday(const TodayProcessor& today) {
   return identity;
 }
 
-ProcessorIdentity OfThePeriod(const CpuidState& cpu) {
+// Leaf 0's vendor and leaf 1's signature, decoded once, are all the period's tables key on.
+ProcessorIdentity OfThePeriod(const CpuidState& cpu, std::string_view vendor) {
   const Signature signature = ReadSignature(cpu);
-  const LookupKeys keys = BuildLookupKeys(cpu);
-  const NameAnswer name = PeriodProcessorName(cpu, signature);
-  const CodenameAnswer codename = PeriodCodename(cpu, keys);
+  const LookupKeys keys = BuildLookupKeys(signature);
+  const NameAnswer name = PeriodProcessorName(vendor, signature);
+  const CodenameAnswer codename = PeriodCodename(vendor, keys);
   ProcessorIdentity identity;
   identity.name = name.name;
   identity.rated_speed = name.rated_speed;
   identity.codename = codename.name;
   identity.l2_speed = codename.l2_speed;
-  identity.technology = PeriodTechnology(cpu, keys);
-  identity.stepping = PeriodSteppingName(cpu, keys);
-  identity.package = PeriodPackage(cpu, signature, keys);
-  identity.core_details = PeriodCoreDetails(cpu, signature.Family);
+  identity.technology = PeriodTechnology(vendor, keys);
+  identity.stepping = PeriodSteppingName(vendor, keys);
+  identity.package = PeriodPackage(vendor, signature, keys);
+  identity.core_details = PeriodCoreDetails(vendor, signature.Family);
+  identity.l1_code_in_micro_ops = vendor == kVendorIntel && signature.Family == 15;
   return identity;
 }
 
@@ -46,6 +52,10 @@ ProcessorIdentity OfThePeriod(const CpuidState& cpu) {
 ProcessorIdentity Identify(const CpuidState& cpu) {
   const std::string vendor = ReadVendorString(cpu);
   const uint32_t leaf1_eax = cpu.Leaf(1).eax;
-  if (!IsOfToday(vendor, leaf1_eax)) return OfThePeriod(cpu);
-  return OfToday(LookUpTodayProcessor(vendor, leaf1_eax, ReadBrandString(cpu)));
+  std::string brand = ReadBrandString(cpu);
+  ProcessorIdentity identity = IsOfToday(vendor, leaf1_eax)
+                                   ? OfToday(LookUpTodayProcessor(vendor, leaf1_eax, brand))
+                                   : OfThePeriod(cpu, vendor);
+  identity.brand = std::move(brand);
+  return identity;
 }

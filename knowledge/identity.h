@@ -3,6 +3,8 @@
 // read this value instead of deciding again.
 #pragma once
 
+#include <string>
+
 #include "cpu/snapshot.h"
 #include "knowledge/core_details.h"
 #include "knowledge/package.h"
@@ -10,6 +12,10 @@
 #include "knowledge/today_processors.h"
 
 struct ProcessorIdentity {
+  // Leaves 80000002h to 80000004h: 48 bytes, NULs and blanks kept. Decoded here for every
+  // processor, as today's tables key on it; the pages, the report and the clock details read it
+  // from here.
+  std::string brand;
   // Beyond the period tables' reach: today's tables answer, and the period's give nothing.
   bool of_today = false;
   // False for a processor of today that no row of today's tables names: newer than this build.
@@ -24,6 +30,8 @@ struct ProcessorIdentity {
   // What the period's rows decide for the clock details; today's L2 sits on the die.
   L2Speed l2_speed = L2Speed::FullClock;
   RatedSpeedRule rated_speed = RatedSpeedRule::kNone;
+  // The period's Intel family 15 counts its L1 code cache, the trace cache, in micro-ops.
+  bool l1_code_in_micro_ops = false;
 };
 
 // Pure: reads leaves 0, 1 and the brand string.

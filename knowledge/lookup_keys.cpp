@@ -1,10 +1,7 @@
 // Building the shared lookup keys from the signature.
 #include "knowledge/lookup_keys.h"
 
-#include "cpu/processor_query.h"
-
-LookupKeys BuildLookupKeys(const CpuidState& cpu) {
-  const Signature s = ReadSignature(cpu);
+LookupKeys BuildLookupKeys(const Signature& s) {
   LookupKeys keys;
   keys.KeyFamily = s.Family;
   keys.KeyModel = s.Model;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cpu/snapshot.h"
+#include "cpu/processor_query.h"
 
 struct LookupKeys {
   int32_t KeyFamily = 0;
@@ -16,4 +16,4 @@ struct LookupKeys {
 
 // Family, model and stepping of leaf 1 (the four-bit fields) and the two text keys built from
 // them.
-LookupKeys BuildLookupKeys(const CpuidState& cpu);
+LookupKeys BuildLookupKeys(const Signature& signature);

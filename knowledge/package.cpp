@@ -78,9 +78,9 @@ void ApplyAll(std::span<const PackageRow> rows, const Signature& s, const Lookup
 
 }  // namespace
 
-PackageInfo PeriodPackage(const CpuidState& cpu, const Signature& s, const LookupKeys& keys) {
+PackageInfo PeriodPackage(std::string_view vendor, const Signature& s, const LookupKeys& keys) {
   PackageInfo info;
-  if (VendorIs(cpu, kVendorIntel)) ApplyAll(kIntelPackages, s, keys, info);
-  if (VendorIs(cpu, kVendorAmd)) ApplyAll(kAmdPackages, s, keys, info);
+  if (vendor == kVendorIntel) ApplyAll(kIntelPackages, s, keys, info);
+  if (vendor == kVendorAmd) ApplyAll(kAmdPackages, s, keys, info);
   return info;
 }

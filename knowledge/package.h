@@ -2,9 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cpu/processor_query.h"
-#include "cpu/snapshot.h"
 #include "knowledge/lookup_keys.h"
 
 struct PackageInfo {
@@ -14,5 +14,5 @@ struct PackageInfo {
 
 // The period's rows, every applying one in order; a processor of today gets exactly what today's
 // tables decide instead.
-PackageInfo PeriodPackage(const CpuidState& cpu, const Signature& signature,
+PackageInfo PeriodPackage(std::string_view vendor, const Signature& signature,
                           const LookupKeys& keys);

@@ -185,7 +185,7 @@ const NameRow* PickRow(std::span<const NameRow> block, int model, int brand) {
 }  // namespace
 
 // Blocks that apply replace the answer in turn; before any applies no table speaks.
-NameAnswer PeriodProcessorName(const CpuidState& cpu, const Signature& s) {
+NameAnswer PeriodProcessorName(std::string_view vendor, const Signature& s) {
   NameAnswer answer;
   std::span<const NameRow> rows(kNameRows);
   while (!rows.empty()) {
@@ -196,7 +196,7 @@ NameAnswer PeriodProcessorName(const CpuidState& cpu, const Signature& s) {
 
     const NameRow& head = block.front();
     if (!Fits(head.family, s.Family) || !Fits(head.extended_family, s.ExtendedFamily) ||
-        !VendorIs(cpu, head.vendor)) {
+        vendor != head.vendor) {
       continue;
     }
     if (const NameRow* row = PickRow(block, s.Model, s.BrandIndex)) {

@@ -1,8 +1,9 @@
 // The short name ("Pentium III", "Athlon XP (TH core)") of a period processor.
 #pragma once
 
+#include <string_view>
+
 #include "cpu/processor_query.h"
-#include "cpu/snapshot.h"
 #include "knowledge/row_rules.h"
 
 struct NameAnswer {
@@ -12,4 +13,4 @@ struct NameAnswer {
 
 // From vendor and signature; a processor of today takes its product line ("Core i7") from
 // today's tables instead.
-NameAnswer PeriodProcessorName(const CpuidState& cpu, const Signature& signature);
+NameAnswer PeriodProcessorName(std::string_view vendor, const Signature& signature);

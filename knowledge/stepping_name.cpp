@@ -85,8 +85,8 @@ TableName FirstMatch(std::span<const SteppingRow> rows, const LookupKeys& keys) 
 
 }  // namespace
 
-TableName PeriodSteppingName(const CpuidState& cpu, const LookupKeys& keys) {
-  if (VendorIs(cpu, kVendorAmd)) return FirstMatch(kAmdSteppings, keys);
-  if (VendorIs(cpu, kVendorIntel)) return FirstMatch(kIntelSteppings, keys);
+TableName PeriodSteppingName(std::string_view vendor, const LookupKeys& keys) {
+  if (vendor == kVendorAmd) return FirstMatch(kAmdSteppings, keys);
+  if (vendor == kVendorIntel) return FirstMatch(kIntelSteppings, keys);
   return "";
 }

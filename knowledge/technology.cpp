@@ -106,9 +106,9 @@ constexpr TechnologyBlock kTechnologyBlocks[] = {
 
 }  // namespace
 
-TableName PeriodTechnology(const CpuidState& cpu, const LookupKeys& keys) {
+TableName PeriodTechnology(std::string_view vendor, const LookupKeys& keys) {
   for (const TechnologyBlock& block : kTechnologyBlocks) {
-    if (!VendorIs(cpu, block.vendor)) continue;
+    if (vendor != block.vendor) continue;
     if (const KeyRow* row = FirstPassing(block.rows, keys)) return row->text;
     return block.fallback;
   }

@@ -139,7 +139,7 @@ ReportFacts CollectFacts(const ProcessorFacts& processor, const SystemReading& s
   facts.platform = Trimmed(identity.package.Platform);
   facts.package = Trimmed(identity.package.FormFactor);
   facts.technology = Named(identity.technology);
-  facts.brand = Trimmed(processor.Brand);
+  facts.brand = Trimmed(processor.identity.brand);
 
   const DisplaySignature& signature = processor.display;
   facts.family = signature.base_family;

@@ -1,4 +1,5 @@
-// Leaf-2 descriptor decoding: slot order, the top-of-list L2 rule, which slot each size keeps.
+// Leaf-2 descriptor decoding: slot order, the top-of-list L2 rule, which slot each size keeps,
+// and today's list, which reads the same bytes otherwise.
 #include "cache/intel_descriptors.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cache/intel_descriptor_table.h"
 #include "support/dump_fixture.h"
@@ -35,7 +37,7 @@ struct Expected {
 };
 
 void ExpectDecoded(const CpuidState& cpu, const Expected& e) {
-  const IntelDescriptorInfo info = DecodeIntelDescriptors(cpu);
+  const IntelDescriptorInfo info = DecodeIntelDescriptors(DecodeLeaf2(cpu));
   ExpectTexts(info, e.texts);
   EXPECT_EQ(info.L1CodeSizeText, e.l1_code);
   EXPECT_EQ(info.L1DataSizeText, e.l1_data);
@@ -103,6 +105,28 @@ TEST_F(IntelDescriptorsTest, AByteWithoutTextGivesOnlyItsL3Size) {
   // 88h has no text: its slot stays empty and only the L3 size comes from it.
   cpu.Set(2, {0x88000000, 0, 0, 0x00000066});
   ExpectDecoded(Cpu(), {{0, 0, 0, 0, 0, 0, 0x66}, "", "8", "", 2048});
+}
+
+// Unlike the page's slots, today's list skips registers marked by bit 31 and reads EBX and ECX,
+// each register from its low byte up.
+TEST_F(IntelDescriptorsTest, TodaysListReadsTheRegistersThatHoldDescriptors) {
+  struct ListCase {
+    const char* what;
+    CpuidRegisters leaf2;
+    std::vector<uint8_t> listed;
+  };
+  const ListCase cases[] = {
+      {"count byte and null bytes left out",
+       {0x665B5001, 0, 0, 0x007A7000},
+       {0x50, 0x5B, 0x66, 0x70, 0x7A}},
+      {"EBX and ECX read", {0x00000001, 0x00004308, 0x22000000, 0}, {0x08, 0x43, 0x22}},
+      {"registers with bit 31 set skipped", {0x81000001, 0x0000003B, 0, 0x85000000}, {0x3B}},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    cpu.Set(2, c.leaf2);
+    EXPECT_EQ(ListLeaf2Descriptors(DecodeLeaf2(Cpu())), c.listed);
+  }
 }
 
 TEST(IntelDescriptorTable, ShapeAndTexts) {

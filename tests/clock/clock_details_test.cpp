@@ -68,7 +68,8 @@ void ExpectOverclock(const std::optional<Overclock>& actual,
 class ClockTest : public RecordTest {
  protected:
   ClockDetails DetailsAt(double mhz) {
-    return ComputeClockDetails(Identify(Cpu()), Cpu(), ProcessorClock{mhz, std::nullopt});
+    return ComputeClockDetails(Identify(Cpu()), ReadRatedFrequencyLeaf(Cpu()),
+                               ProcessorClock{mhz, std::nullopt});
   }
 };
 

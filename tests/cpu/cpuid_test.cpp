@@ -74,7 +74,7 @@ TEST_F(CpuidTest, InstructionSetClassification) {
   };
   for (const Case& c : cases) {
     cpu.Set(1, {0, 0, 0, c.leaf1_edx}).Set(0x80000001, {0, 0, 0, c.ext_edx});
-    EXPECT_EQ(GetInstructionSet(Cpu()), c.expected);
+    EXPECT_EQ(GetInstructionSet(ReadFeatureFlags(Cpu()), ReadExtendedFeatures(Cpu())), c.expected);
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(CpuidTest, RecordedPentium4) {
   EXPECT_EQ(ReadSignature(Cpu()).Model, 2);
   EXPECT_EQ(ReadSignature(Cpu()).Stepping, 4);
   EXPECT_EQ(ReadSignature(Cpu()).BrandIndex, 9);
-  EXPECT_EQ(GetInstructionSet(Cpu()), "X86-(IA32)");
+  EXPECT_EQ(GetInstructionSet(ReadFeatureFlags(Cpu()), ReadExtendedFeatures(Cpu())), "X86-(IA32)");
   EXPECT_EQ(ReadBrandString(Cpu()),
             std::string(14, ' ') + "Intel(R) Pentium(R) 4 CPU 1.60GHz" + std::string(1, '\0'));
 }

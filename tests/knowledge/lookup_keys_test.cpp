@@ -27,11 +27,11 @@ TEST_F(LookupKeysTest, DecimalsWithoutSeparatorOrLeadingZeros) {
                         {6, 11, 1, "6111", "611"}};
   for (const Case& c : cases) {
     cpu.Signature(Leaf1Eax(c.family, c.model, c.stepping));
-    EXPECT_EQ(BuildLookupKeys(Cpu()).SignatureKey, c.signature);
-    EXPECT_EQ(BuildLookupKeys(Cpu()).FamilyModelKey, c.family_model);
-    EXPECT_EQ(BuildLookupKeys(Cpu()).KeyFamily, c.family);
-    EXPECT_EQ(BuildLookupKeys(Cpu()).KeyModel, c.model);
-    EXPECT_EQ(BuildLookupKeys(Cpu()).KeyStepping, c.stepping);
+    EXPECT_EQ(BuildLookupKeys(ReadSignature(Cpu())).SignatureKey, c.signature);
+    EXPECT_EQ(BuildLookupKeys(ReadSignature(Cpu())).FamilyModelKey, c.family_model);
+    EXPECT_EQ(BuildLookupKeys(ReadSignature(Cpu())).KeyFamily, c.family);
+    EXPECT_EQ(BuildLookupKeys(ReadSignature(Cpu())).KeyModel, c.model);
+    EXPECT_EQ(BuildLookupKeys(ReadSignature(Cpu())).KeyStepping, c.stepping);
   }
 }
 
