@@ -40,8 +40,8 @@ ProcessorFacts ComputeProcessorFacts(const CpuidState& cpu, const ProcessorClock
   facts.cpu = cpu;
   facts.identity = Identify(cpu);
   facts.MaxStandardLeaf = ReadMaxStandardLeaf(cpu);
-  facts.Vendor = ReadVendorString(cpu);
-  facts.signature = ReadSignature(cpu);
+  facts.Vendor = facts.identity.vendor;
+  facts.signature = facts.identity.signature;
   facts.flags = ReadFeatureFlags(cpu);
   facts.extended = ReadExtendedFeatures(cpu);
   facts.InstructionSet = GetInstructionSet(facts.flags, facts.extended);

@@ -29,8 +29,7 @@ ProcessorIdentity OfToday(const TodayProcessor& today) {
 }
 
 // Leaf 0's vendor and leaf 1's signature, decoded once, are all the period's tables key on.
-ProcessorIdentity OfThePeriod(const CpuidState& cpu, std::string_view vendor) {
-  const Signature signature = ReadSignature(cpu);
+ProcessorIdentity OfThePeriod(std::string_view vendor, const Signature& signature) {
   const LookupKeys keys = BuildLookupKeys(signature);
   const NameAnswer name = PeriodProcessorName(vendor, signature);
   const CodenameAnswer codename = PeriodCodename(vendor, keys);
@@ -50,12 +49,15 @@ ProcessorIdentity OfThePeriod(const CpuidState& cpu, std::string_view vendor) {
 }  // namespace
 
 ProcessorIdentity Identify(const CpuidState& cpu) {
-  const std::string vendor = ReadVendorString(cpu);
+  std::string vendor = ReadVendorString(cpu);
   const uint32_t leaf1_eax = cpu.Leaf(1).eax;
+  const Signature signature = ReadSignature(cpu);
   std::string brand = ReadBrandString(cpu);
   ProcessorIdentity identity = IsOfToday(vendor, leaf1_eax)
                                    ? OfToday(LookUpTodayProcessor(vendor, leaf1_eax, brand))
-                                   : OfThePeriod(cpu, vendor);
+                                   : OfThePeriod(vendor, signature);
+  identity.vendor = std::move(vendor);
+  identity.signature = signature;
   identity.brand = std::move(brand);
   return identity;
 }

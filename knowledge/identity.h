@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cpu/processor_query.h"
 #include "cpu/snapshot.h"
 #include "knowledge/core_details.h"
 #include "knowledge/package.h"
@@ -12,6 +13,10 @@
 #include "knowledge/today_processors.h"
 
 struct ProcessorIdentity {
+  // Leaf 0's vendor (12 bytes) and leaf 1's signature as the tables key them, decoded here once;
+  // the facts take them from here.
+  std::string vendor;
+  Signature signature;
   // Leaves 80000002h to 80000004h: 48 bytes, NULs and blanks kept. Decoded here for every
   // processor, as today's tables key on it; the pages, the report and the clock details read it
   // from here.
