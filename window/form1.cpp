@@ -8,7 +8,6 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <exception>
-#include <future>
 #include <utility>
 
 #include "components/screen_capture.h"
@@ -63,8 +62,6 @@ TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent
   move(kWindowPlace);
   KeepOuterSize(*this, kWindowSize);
 
-  // The Summary's picture, large text drawn turned, is drawn while the widgets are made.
-  std::future<QImage> background = std::async(std::launch::async, SummaryBackground);
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QString::fromLatin1(control::kPageTabs));
   pages_->setGeometry(kPageControl);
@@ -83,7 +80,7 @@ TForm1::TForm1(ActivationInputs inputs, WindowServices services, QWidget* parent
     });
   }
 
-  DecorateSummaryAndStrip(*this, background.get());
+  DecorateSummaryAndStrip(*this);
   ShowState();
   game_info_ = new TGameInfo(this, &services_.screen);
   screen_capture_ = new TScreenCapture(services_.screen, this);

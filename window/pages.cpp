@@ -38,8 +38,7 @@ void DecoratePrivacyLink(QWidget& form) {
   link.setCursor(Qt::PointingHandCursor);
 }
 
-void DecorateSummaryAndStrip(QWidget& window, const QImage& background) {
-  qobject_cast<QLabel*>(&Control(window, control::kSummaryBackground))
-      ->setPixmap(QPixmap::fromImage(background));
+void DecorateSummaryAndStrip(QWidget& window) {
+  qobject_cast<QLabel*>(&Control(window, control::kSummaryBackground))->setPixmap(SummaryBackground());
   DecorateStrip(window);
 }

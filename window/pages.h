@@ -2,10 +2,8 @@
 // the strip's two picture buttons.
 #pragma once
 
-class QImage;
 class QWidget;
 
-// `background` is the Summary's picture (SummaryBackground).
-void DecorateSummaryAndStrip(QWidget& window, const QImage& background);
+void DecorateSummaryAndStrip(QWidget& window);
 // On the Support page, made after the first paint.
 void DecoratePrivacyLink(QWidget& window);

@@ -76,9 +76,8 @@ QPixmap ExitDoorIcon() {
   return pixmap;
 }
 
-QImage SummaryBackground() {
-  // Opaque, as the window's own pixmaps are.
-  QImage pixmap(kBackgroundSize, QImage::Format_RGB32);
+QPixmap SummaryBackground() {
+  QPixmap pixmap(kBackgroundSize);
   QPainter p(&pixmap);
   QLinearGradient grey(QPointF(0, 0), QPointF(kBackgroundSize.width(), kBackgroundSize.height()));
   grey.setColorAt(0, QColor(0xE8, 0xE8, 0xE8));
