@@ -103,8 +103,7 @@ void TForm1::BuildAllPages() {
 void TForm1::FormActivate() {
   filled_ = true;
   clock_due_ = false;
-  // The program may run past midnight and the memory's use changes.
-  if (inputs_.this_machine) inputs_.system = ReadSystem();
+  ReadSystemAgain();
   RunActivationSequence(state_, inputs_);
   ShowState();
 }
@@ -132,12 +131,8 @@ void TForm1::FillOnShow() {
     FormActivate();
     return;
   }
-  ShowLeaves(state_, ActivationFacts(inputs_, {}), inputs_);
-  if (clock_.facts.isFinished()) {
-    ShowMeasuredClock();
-  } else {
-    ShowState();
-  }
+  ShowLeavesNow();
+  if (clock_.facts.isFinished()) ShowMeasuredClock();
 }
 
 // The window answers while the clock is measured: the leaves' part at once, the clock's controls
@@ -145,11 +140,19 @@ void TForm1::FillOnShow() {
 // and stands for this activation too.
 void TForm1::ActivateWithClockOnThread() {
   filled_ = true;
-  // The program may run past midnight and the memory's use changes.
+  ReadSystemAgain();
+  ShowLeavesNow();
+  if (!clock_due_) ExpectClock(BeginClockMeasurement(inputs_));
+}
+
+// The program may run past midnight and the memory's use changes; a recorded machine's stays.
+void TForm1::ReadSystemAgain() {
   if (inputs_.this_machine) inputs_.system = ReadSystem();
+}
+
+void TForm1::ShowLeavesNow() {
   ShowLeaves(state_, ActivationFacts(inputs_, {}), inputs_);
   ShowState();
-  if (!clock_due_) ExpectClock(BeginClockMeasurement(inputs_));
 }
 
 void TForm1::ShowMeasuredClock() {
@@ -168,8 +171,7 @@ bool TForm1::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Paint:
       // Queued, so the pages are made once this first paint has reached the screen.
-      if (!all_pages_built_ && !pages_due_) {
-        pages_due_ = true;
+      if (!all_pages_built_) {
         QMetaObject::invokeMethod(this, &TForm1::BuildAllPages, Qt::QueuedConnection);
       }
       break;

@@ -76,6 +76,9 @@ class TForm1 : public QWidget, public FormStateOwner {
  private:
   void FillOnShow();
   void ActivateWithClockOnThread();
+  void ReadSystemAgain();
+  // What the leaves decide, shown at once: every control but the clock's.
+  void ShowLeavesNow();
   void ShowMeasuredClock();
 
   ActivationInputs inputs_;
@@ -86,7 +89,6 @@ class TForm1 : public QWidget, public FormStateOwner {
   // One per control; null for those on a page not made yet.
   std::vector<QWidget*> widgets_;
   bool all_pages_built_ = false;
-  bool pages_due_ = false;
   TGameInfo* game_info_ = nullptr;
   TScreenCapture* screen_capture_ = nullptr;
   bool filled_ = false;

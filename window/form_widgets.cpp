@@ -163,14 +163,14 @@ void ShowControlState(QWidget& widget, const ControlState& control) {
   if (!control.hint.empty() || !widget.toolTip().isEmpty()) widget.setToolTip(Text(control.hint));
 }
 
-}  // namespace
-
-namespace {
+QString NameOf(const ControlState& row) {
+  return QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+}
 
 QWidget* NewNamedControl(QWidget& root, const ControlState& row, std::span<QWidget* const> made) {
   QWidget& parent = row.parent < 0 ? root : *made[static_cast<size_t>(row.parent)];
   QWidget* control = NewControl(parent, row);
-  control->setObjectName(QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+  control->setObjectName(NameOf(row));
   TagKind(*control, row.kind);
   if (Has(row, look::kBold)) {
     QFont font = control->font();
@@ -188,13 +188,14 @@ QWidget* NewNamedControl(QWidget& root, const ControlState& row, std::span<QWidg
   return control;
 }
 
-// The page row each control lies on, or -1 for one on no page.
+// The page each control lies on, counted from 0 in the pages' order, or -1 for one on no page.
 std::vector<int> PageOfEachControl(const std::vector<ControlState>& controls) {
   std::vector<int> page_of(controls.size(), -1);
+  int pages = 0;
   for (size_t i = 0; i < controls.size(); ++i) {
     const ControlState& row = controls[i];
     if (row.kind == ControlKind::Page) {
-      page_of[i] = static_cast<int>(i);
+      page_of[i] = pages++;
     } else if (row.parent >= 0) {
       page_of[i] = page_of[static_cast<size_t>(row.parent)];
     }
@@ -209,21 +210,19 @@ std::vector<QWidget*> BuildWidgets(QWidget& root, const FormState& form, QTabWid
   const std::vector<ControlState>& controls = form.Controls();
   const std::vector<int> page_of = PageOfEachControl(controls);
   std::vector<QWidget*> widgets(controls.size(), nullptr);
-  size_t pages_seen = 0;
   for (size_t i = 0; i < controls.size(); ++i) {
     const ControlState& row = controls[i];
     if (row.kind == ControlKind::Page) {
       if (pages == nullptr) throw std::logic_error("no page control for page " + row.name);
       auto* page = new QWidget;
-      page->setObjectName(QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+      page->setObjectName(NameOf(row));
       TagKind(*page, ControlKind::Page);
       pages->addTab(page, Text(row.caption));
       widgets[i] = page;
-      ++pages_seen;
       continue;
     }
     // A control on a page past the filled ones waits for BuildMissingWidgets.
-    if (page_of[i] >= 0 && pages_seen > filled_pages) continue;
+    if (page_of[i] >= 0 && static_cast<size_t>(page_of[i]) >= filled_pages) continue;
     widgets[i] = NewNamedControl(root, row, widgets);
   }
   return widgets;
